@@ -1,0 +1,18 @@
+#include "playback/TextosPlayback.h"
+
+#include <map>
+
+namespace TextosPlayback {
+
+std::string excecao(const std::string& chave) {
+    static const std::map<std::string, std::string> fixos = {
+        {"componentesMIDI", "The MIDI components could not be created."},
+        {"erroDriver", "This MIDI output device cannot be used."},
+        {"canalInvalido", "Invalid MIDI channel: '"},
+        {"volumeInvalido", "Invalid volume: '"},
+    };
+    auto it = fixos.find(chave);
+    return it == fixos.end() ? std::string() : it->second;
+}
+
+} // namespace TextosPlayback
