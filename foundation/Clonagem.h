@@ -10,8 +10,7 @@
 // is copied by its copy constructor.
 namespace Clonagem {
 
-template <class T>
-std::unique_ptr<T> copiar(const T& original) {
+template <class T> std::unique_ptr<T> copiar(const T& original) {
     if constexpr (requires { original.clonar(); }) {
         auto copia = original.clonar();
         if constexpr (std::is_pointer_v<decltype(copia)>) {

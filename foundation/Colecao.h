@@ -7,8 +7,7 @@
 
 // A list of model values kept in insertion order (until sort), each element a copy of
 // what it was given. T needs copying, ==, != and <.
-template <class T>
-class Colecao {
+template <class T> class Colecao {
 public:
     Colecao() = default;
     Colecao(const Colecao& outra) { Colecao::operator=(outra); }

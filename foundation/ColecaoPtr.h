@@ -10,8 +10,7 @@
 // An owning list of model objects: every element is a copy the collection made itself
 // (Clonagem::copiar, so polymorphic elements keep their dynamic type) and the collection
 // destroys it. T needs a const clonar() (or, for a plain record, copying), ==, != and <.
-template <class T>
-class ColecaoPtr {
+template <class T> class ColecaoPtr {
 public:
     ColecaoPtr() = default;
     // A deep copy: the copy holds clones of the source's elements.

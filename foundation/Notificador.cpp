@@ -4,7 +4,9 @@
 
 #include "foundation/DException.h"
 
-Notificador::Notificador(const Notificador& outro) { *this = outro; }
+Notificador::Notificador(const Notificador& outro) {
+    *this = outro;
+}
 
 Notificador& Notificador::operator=(const Notificador& outro) {
     if (this != &outro) {
@@ -21,7 +23,8 @@ Notificador& Notificador::operator=(const Notificador& outro) {
 
 void Notificador::addListener(AlteracaoListener* listener) {
     if (listener == nullptr) {
-        throw IllegalArgumentException("Listener \xE9 NULL", "NULL", "Notificador", "addListener(AlteracaoListener*)");
+        throw IllegalArgumentException("Listener \xE9 NULL", "NULL", "Notificador",
+                                       "addListener(AlteracaoListener*)");
     }
     if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end()) {
         listeners_.push_back(listener);

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "ElementosDeTeste.h"
 #include "foundation/Colecao.h"
 #include "foundation/ColecaoPtr.h"
-#include "ElementosDeTeste.h"
 
 namespace {
 
@@ -25,8 +25,7 @@ ColecaoPtr<Peca> pecasDe(std::initializer_list<int> valores) {
     return c;
 }
 
-template <class F>
-void esperarIndiceInvalido(F&& chamada, int indice, const std::string& classe) {
+template <class F> void esperarIndiceInvalido(F&& chamada, int indice, const std::string& classe) {
     try {
         chamada();
         FAIL() << "no exception for index " << indice;
@@ -37,15 +36,7 @@ void esperarIndiceInvalido(F&& chamada, int indice, const std::string& classe) {
     }
 }
 
-class ColecaoPtrTest : public ::testing::Test {
-protected:
-    void SetUp() override { vivasAntes_ = Peca::vivas; }
-    // Every test leaves as many live objects as it found: nothing leaked, nothing freed twice.
-    void TearDown() override { EXPECT_EQ(Peca::vivas, vivasAntes_); }
-
-private:
-    int vivasAntes_ = 0;
-};
+using ColecaoPtrTest = ContagemDePecas;
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 
@@ -44,4 +46,15 @@ struct Registro {
     int a = 0;
     int b = 0;
     int c = 0;
+};
+
+// A fixture for tests of owning containers: every test leaves as many live Peca objects as
+// it found, so nothing leaked and nothing was freed twice.
+class ContagemDePecas : public ::testing::Test {
+protected:
+    void SetUp() override { vivasAntes_ = Peca::vivas; }
+    void TearDown() override { EXPECT_EQ(Peca::vivas, vivasAntes_); }
+
+private:
+    int vivasAntes_ = 0;
 };

@@ -13,7 +13,8 @@ namespace {
 // Records every change it is told of in a shared log, then runs an optional action.
 class Ouvinte : public AlteracaoListener {
 public:
-    Ouvinte(std::string nome, std::vector<std::string>& registro) : nome_(std::move(nome)), registro_(registro) {}
+    Ouvinte(std::string nome, std::vector<std::string>& registro)
+        : nome_(std::move(nome)), registro_(registro) {}
     void alteracao(unsigned char tipo) override {
         registro_.push_back(nome_ + std::to_string(tipo));
         if (acao) {

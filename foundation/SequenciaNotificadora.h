@@ -1,0 +1,53 @@
+#pragma once
+
+#include "foundation/Notificador.h"
+#include "foundation/NotificadorAlteracao.h"
+
+// A time-keyed sequence that reports change kind 2 to its listeners after every changing
+// operation (also one that finds nothing to do); an operation that throws reports nothing.
+// A move reports through the insert and the remove it is made of, and once more itself.
+// Copies and assignments take the items only: a copy starts with no listeners, and an
+// assignment keeps the target's own listeners and reports nothing.
+template <class Sequencia> class SequenciaNotificadora : public Sequencia, public NotificadorAlteracao {
+public:
+    using I = typename Sequencia::Indexador;
+    using T = typename Sequencia::Elemento;
+
+    static constexpr unsigned char ALTERACAO_CONTEUDO = 2;
+
+    SequenciaNotificadora() = default;
+    SequenciaNotificadora(const SequenciaNotificadora& outra) : Sequencia(outra) {}
+    SequenciaNotificadora& operator=(const SequenciaNotificadora& outra) {
+        Sequencia::operator=(outra);
+        return *this;
+    }
+    ~SequenciaNotificadora() override = default;
+
+    void inserir(I indexador, T elemento) override {
+        Sequencia::inserir(std::move(indexador), std::move(elemento));
+        notificar(ALTERACAO_CONTEUDO);
+    }
+    void remover(I indexador) override {
+        Sequencia::remover(std::move(indexador));
+        notificar(ALTERACAO_CONTEUDO);
+    }
+    void removerPosicao(int posicao) override {
+        Sequencia::removerPosicao(posicao);
+        notificar(ALTERACAO_CONTEUDO);
+    }
+    void mover(I origem, I destino) override {
+        Sequencia::mover(std::move(origem), std::move(destino));
+        notificar(ALTERACAO_CONTEUDO);
+    }
+    void limpar() override {
+        Sequencia::limpar();
+        notificar(ALTERACAO_CONTEUDO);
+    }
+
+    void setNotificador(Notificador notificador) override { notificador_ = notificador; }
+    Notificador* getNotificador() override { return &notificador_; }
+    void notificar(unsigned char tipo) override { notificador_.notificar(tipo); }
+
+private:
+    Notificador notificador_;
+};
