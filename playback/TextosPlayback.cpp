@@ -7,7 +7,7 @@ namespace TextosPlayback {
 std::string excecao(const std::string& chave) {
     static const std::map<std::string, std::string> fixos = {
         {"componentesMIDI", "The MIDI components could not be created."},
-        {"erroDriver", "This MIDI output device cannot be used."},
+        {"erroDriver", "The MIDI device could not be opened."},
         {"canalInvalido", "Invalid MIDI channel: '"},
         {"volumeInvalido", "Invalid volume: '"},
     };

@@ -1,7 +1,5 @@
 #include "platform/midi/AlsaSeqDevice.h"
 
-#include <alsa/asoundlib.h>
-
 #include "platform/text/Cp1252.h"
 
 namespace {
@@ -73,13 +71,10 @@ void AlsaSeqDevice::close() {
     }
 }
 
-void AlsaSeqDevice::send(uint8_t status, uint8_t dado1, uint8_t dado2) {
-    if (!seq_ || status < 0x80 || status > 0xEF || dado1 > 127 || dado2 > 127) {
-        return;
-    }
+snd_seq_event_t AlsaSeqDevice::codificar(int portaPropria, uint8_t status, uint8_t dado1, uint8_t dado2) {
     snd_seq_event_t evento;
     snd_seq_ev_clear(&evento);
-    snd_seq_ev_set_source(&evento, portaPropria_);
+    snd_seq_ev_set_source(&evento, portaPropria);
     snd_seq_ev_set_subs(&evento);
     snd_seq_ev_set_direct(&evento);
     int canal = status & 0x0F;
@@ -107,6 +102,14 @@ void AlsaSeqDevice::send(uint8_t status, uint8_t dado1, uint8_t dado2) {
         snd_seq_ev_set_pitchbend(&evento, canal, (dado1 | (dado2 << 7)) - 8192);
         break;
     }
+    return evento;
+}
+
+void AlsaSeqDevice::send(uint8_t status, uint8_t dado1, uint8_t dado2) {
+    if (!seq_ || status < 0x80 || status > 0xEF || dado1 > 127 || dado2 > 127) {
+        return;
+    }
+    snd_seq_event_t evento = codificar(portaPropria_, status, dado1, dado2);
     snd_seq_event_output_direct(seq_, &evento);
 }
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "playback/MidiDevice.h"
+#include <alsa/asoundlib.h>
 
-typedef struct _snd_seq snd_seq_t;
+#include "playback/MidiDevice.h"
 
 // A writable port of the ALSA sequencer: an outside synthesizer, a MIDI interface or another
 // program. Messages go out at once, not queued.
@@ -21,6 +21,8 @@ public:
     // The ports that accept subscribers for writing, in the sequencer's order; none when the
     // sequencer cannot be opened.
     static std::vector<Porta> listarPortas();
+    // The sequencer event of one channel message, sent directly to the port's subscribers.
+    static snd_seq_event_t codificar(int portaPropria, uint8_t status, uint8_t dado1, uint8_t dado2);
 
     explicit AlsaSeqDevice(Porta porta);
     ~AlsaSeqDevice() override;

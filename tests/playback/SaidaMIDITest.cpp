@@ -283,7 +283,7 @@ TEST_F(SaidaMIDITest, ADeviceOutsideTheListOrThatDoesNotOpenIsRefusedAndTheCurre
             s.setDriver(indice);
             FAIL() << indice;
         } catch (const OutOfBoundsException& e) {
-            EXPECT_EQ(e.getMessage(), "This MIDI output device cannot be used.");
+            EXPECT_EQ(e.getMessage(), "The MIDI device could not be opened.");
             EXPECT_EQ(e.getIndice(), indice);
             EXPECT_EQ(e.getTrace(), std::vector<std::string>{"SaidaMIDI::setDriver(int)"});
         }
