@@ -9,15 +9,15 @@ public:
     std::unique_ptr<MidiDevice> create(int) override { return nullptr; }
 };
 
-std::unique_ptr<MidiDeviceCatalog>& installed() {
-    static std::unique_ptr<MidiDeviceCatalog> catalogo = std::make_unique<EmptyCatalog>();
+std::shared_ptr<MidiDeviceCatalog>& installed() {
+    static std::shared_ptr<MidiDeviceCatalog> catalogo = std::make_shared<EmptyCatalog>();
     return catalogo;
 }
 
 } // namespace
 
-MidiDeviceCatalog& MidiDeviceCatalog::getInstalled() { return *installed(); }
+std::shared_ptr<MidiDeviceCatalog> MidiDeviceCatalog::getInstalled() { return installed(); }
 
 void MidiDeviceCatalog::install(std::unique_ptr<MidiDeviceCatalog> catalogo) {
-    installed() = catalogo ? std::move(catalogo) : std::make_unique<EmptyCatalog>();
+    installed() = catalogo ? std::shared_ptr<MidiDeviceCatalog>(std::move(catalogo)) : std::make_shared<EmptyCatalog>();
 }

@@ -18,8 +18,9 @@ public:
     // A closed device for the index, or null when there is none.
     virtual std::unique_ptr<MidiDevice> create(int indice) = 0;
 
-    // The installed catalogue; an empty one until the program installs its own.
-    static MidiDeviceCatalog& getInstalled();
+    // The installed catalogue; an empty one until the program installs its own. Shared, so that
+    // an output made over an earlier catalogue keeps it.
+    static std::shared_ptr<MidiDeviceCatalog> getInstalled();
     // Takes ownership; null goes back to the empty catalogue.
     static void install(std::unique_ptr<MidiDeviceCatalog> catalogo);
 };

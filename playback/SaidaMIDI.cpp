@@ -35,12 +35,12 @@ SaidaMIDI& SaidaMIDI::getInstance() {
     return *instancia;
 }
 
-SaidaMIDI::SaidaMIDI(MidiDeviceCatalog& catalogo) : catalogo_(catalogo) {
+SaidaMIDI::SaidaMIDI(std::shared_ptr<MidiDeviceCatalog> catalogo) : catalogo_(std::move(catalogo)) {
     try {
-        int ultimo = catalogo_.count() - 1;
+        int ultimo = catalogo_->count() - 1;
         for (int indice = -1; indice <= ultimo && !saida_; ++indice) {
             indiceDriver_ = indice;
-            saida_ = abrirDispositivo(catalogo_, indice);
+            saida_ = abrirDispositivo(*catalogo_, indice);
         }
     } catch (const std::exception&) {
         throw FatalException(TextosPlayback::excecao("componentesMIDI"), "SaidaMIDI", "SaidaMIDI()");
@@ -59,7 +59,7 @@ void SaidaMIDI::setDriver(int indice) {
     std::unique_ptr<MidiDevice> novo;
     if (static_cast<unsigned>(indice) < nomes.size()) {
         try {
-            novo = abrirDispositivo(catalogo_, indice);
+            novo = abrirDispositivo(*catalogo_, indice);
         } catch (const std::exception&) {
             novo = nullptr;
         }
@@ -76,9 +76,9 @@ void SaidaMIDI::setDriver(int indice) {
 
 std::vector<std::string> SaidaMIDI::getNomesDrivers() const {
     std::vector<std::string> nomes;
-    int quantidade = catalogo_.count();
+    int quantidade = catalogo_->count();
     for (int indice = 0; indice < quantidade; ++indice) {
-        if (std::optional<std::string> nome = catalogo_.name(indice)) {
+        if (std::optional<std::string> nome = catalogo_->name(indice)) {
             nomes.push_back(*nome);
         }
     }

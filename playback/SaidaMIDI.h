@@ -24,7 +24,7 @@ public:
 
     // Opens the first device that opens, trying -1, 0, 1, ... in turn, and sends every channel its
     // program 0 and volume 127. With none open, sending does nothing.
-    explicit SaidaMIDI(MidiDeviceCatalog& catalogo);
+    explicit SaidaMIDI(std::shared_ptr<MidiDeviceCatalog> catalogo);
     SaidaMIDI(const SaidaMIDI&) = delete;
     SaidaMIDI& operator=(const SaidaMIDI&) = delete;
 
@@ -56,7 +56,7 @@ private:
     int valorVolume(int canal) const;
     void enviarCanal(int base, int canal, int dado1, int dado2);
 
-    MidiDeviceCatalog& catalogo_;
+    std::shared_ptr<MidiDeviceCatalog> catalogo_;
     std::unique_ptr<MidiDevice> saida_;
     int indiceDriver_ = -1;
     int volumeGeral_ = 100;

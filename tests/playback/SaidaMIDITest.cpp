@@ -22,16 +22,16 @@ std::vector<MensagemMidi> volumes(int valor) {
 // An output over two recording devices (and the default one), its start-up messages dropped.
 class SaidaMIDITest : public ::testing::Test {
 protected:
-    SaidaMIDITest() : catalogo(2) {}
+    SaidaMIDITest() : catalogo(std::make_shared<RecordingMidiCatalog>(2)) {}
 
     SaidaMIDI& criar() {
         saida = std::make_unique<SaidaMIDI>(catalogo);
         enviadas().clear();
         return *saida;
     }
-    std::vector<MensagemMidi>& enviadas() { return catalogo.registro(saida->getIndiceDriver()).mensagens; }
+    std::vector<MensagemMidi>& enviadas() { return catalogo->registro(saida->getIndiceDriver()).mensagens; }
 
-    RecordingMidiCatalog catalogo;
+    std::shared_ptr<RecordingMidiCatalog> catalogo;
     std::unique_ptr<SaidaMIDI> saida;
 };
 
@@ -45,22 +45,22 @@ TEST_F(SaidaMIDITest, CreationOpensTheDefaultDeviceAndSendsEveryChannelProgramZe
         esperado.push_back({static_cast<uint8_t>(0xC0 + canal), 0, 0});
         esperado.push_back({static_cast<uint8_t>(0xB0 + canal), 7, 127});
     }
-    EXPECT_EQ(catalogo.registro(-1).mensagens, esperado);
+    EXPECT_EQ(catalogo->registro(-1).mensagens, esperado);
     EXPECT_EQ(s.getVolumeGeral(), 100);
 }
 
 TEST_F(SaidaMIDITest, CreationTriesTheDevicesInTurnUntilOneOpens) {
-    catalogo.registro(-1).abre = false;
-    catalogo.registro(0).abre = false;
+    catalogo->registro(-1).abre = false;
+    catalogo->registro(0).abre = false;
     SaidaMIDI s(catalogo);
     EXPECT_EQ(s.getIndiceDriver(), 1);
-    EXPECT_EQ(catalogo.registro(1).aberturas, 1);
-    EXPECT_EQ(catalogo.registro(1).mensagens.size(), 48u);
+    EXPECT_EQ(catalogo->registro(1).aberturas, 1);
+    EXPECT_EQ(catalogo->registro(1).mensagens.size(), 48u);
 }
 
 TEST_F(SaidaMIDITest, WithNoDeviceThatOpensTheOutputStaysClosedAndSendsNothing) {
     for (int i = -1; i < 2; ++i) {
-        catalogo.registro(i).abre = false;
+        catalogo->registro(i).abre = false;
     }
     SaidaMIDI s(catalogo);
     EXPECT_FALSE(s.isAberta());
@@ -70,13 +70,13 @@ TEST_F(SaidaMIDITest, WithNoDeviceThatOpensTheOutputStaysClosedAndSendsNothing) 
     s.setVolumeGeral(50);
     EXPECT_EQ(s.getVolumeGeral(), 50);
     for (int i = -1; i < 2; ++i) {
-        EXPECT_TRUE(catalogo.registro(i).mensagens.empty());
+        EXPECT_TRUE(catalogo->registro(i).mensagens.empty());
     }
 }
 
 TEST(SaidaMIDIFalha, ABrokenDeviceLayerIsAFatalErrorNamingTheOutput) {
-    RecordingMidiCatalog catalogo(1);
-    catalogo.setFalhar(true);
+    auto catalogo = std::make_shared<RecordingMidiCatalog>(1);
+    catalogo->setFalhar(true);
     try {
         SaidaMIDI s(catalogo);
         FAIL() << "no error";
@@ -91,6 +91,11 @@ TEST(SaidaMIDISingleton, WithNoCatalogueInstalledTheOutputExistsAndStaysClosed) 
     EXPECT_EQ(&s, &SaidaMIDI::getInstance());
     EXPECT_FALSE(s.isAberta());
     EXPECT_TRUE(s.getNomesDrivers().empty());
+    // A catalogue installed afterwards leaves the output on the one it was made over.
+    MidiDeviceCatalog::install(std::make_unique<RecordingMidiCatalog>(3));
+    EXPECT_TRUE(s.getNomesDrivers().empty());
+    EXPECT_THROW(s.setDriver(0), OutOfBoundsException);
+    MidiDeviceCatalog::install(nullptr);
 }
 
 struct CasoVolume {
@@ -257,8 +262,8 @@ TEST_F(SaidaMIDITest, ResetEndsNotesAndResetsControllersOnEveryChannelKeepingVol
 }
 
 TEST_F(SaidaMIDITest, DeviceNamesLeaveOutDevicesThatCannotTellTheirName) {
-    RecordingMidiCatalog tres(3);
-    tres.registro(1).nome.reset();
+    auto tres = std::make_shared<RecordingMidiCatalog>(3);
+    tres->registro(1).nome.reset();
     SaidaMIDI s(tres);
     EXPECT_EQ(s.getNomesDrivers(), (std::vector<std::string>{"Device 0", "Device 2"}));
 }
@@ -267,17 +272,17 @@ TEST_F(SaidaMIDITest, SwitchingDeviceClosesTheOldOneAndResendsNothing) {
     SaidaMIDI& s = criar();
     s.setDriver(1);
     EXPECT_EQ(s.getIndiceDriver(), 1);
-    EXPECT_FALSE(catalogo.registro(-1).aberto);
-    EXPECT_TRUE(catalogo.registro(1).aberto);
-    EXPECT_TRUE(catalogo.registro(1).mensagens.empty());
+    EXPECT_FALSE(catalogo->registro(-1).aberto);
+    EXPECT_TRUE(catalogo->registro(1).aberto);
+    EXPECT_TRUE(catalogo->registro(1).mensagens.empty());
     s.tocarNota(0, 1, 2);
-    EXPECT_EQ(catalogo.registro(1).mensagens, (std::vector<MensagemMidi>{{0x90, 2, 1}}));
-    EXPECT_TRUE(catalogo.registro(-1).mensagens.empty());
+    EXPECT_EQ(catalogo->registro(1).mensagens, (std::vector<MensagemMidi>{{0x90, 2, 1}}));
+    EXPECT_TRUE(catalogo->registro(-1).mensagens.empty());
 }
 
 TEST_F(SaidaMIDITest, ADeviceOutsideTheListOrThatDoesNotOpenIsRefusedAndTheCurrentOneStays) {
     SaidaMIDI& s = criar();
-    catalogo.registro(0).abre = false;
+    catalogo->registro(0).abre = false;
     for (int indice : {2, -1, 0, 1000}) {
         try {
             s.setDriver(indice);
@@ -289,14 +294,14 @@ TEST_F(SaidaMIDITest, ADeviceOutsideTheListOrThatDoesNotOpenIsRefusedAndTheCurre
         }
     }
     EXPECT_EQ(s.getIndiceDriver(), -1);
-    EXPECT_TRUE(catalogo.registro(-1).aberto);
+    EXPECT_TRUE(catalogo->registro(-1).aberto);
     s.tocarNota(0, 1, 2);
-    EXPECT_EQ(catalogo.registro(-1).mensagens.size(), 1u);
+    EXPECT_EQ(catalogo->registro(-1).mensagens.size(), 1u);
 }
 
 TEST_F(SaidaMIDITest, ADeviceLayerErrorWhileSwitchingIsRefusedTheSameWay) {
     SaidaMIDI& s = criar();
-    catalogo.setFalhar(true);
+    catalogo->setFalhar(true);
     EXPECT_THROW(s.setDriver(0), OutOfBoundsException);
     EXPECT_EQ(s.getIndiceDriver(), -1);
     EXPECT_TRUE(s.isAberta());

@@ -97,10 +97,10 @@ double frequenciaMaisForte(const std::vector<float>& som, double taxa) {
 }
 
 TEST(FluidSynthDevice, TheATakenThroughTheOutputSoundsAtFourHundredFortyHertzAndStopsAfterTheReset) {
-    CatalogoRenderizacao catalogo;
+    auto catalogo = std::make_shared<CatalogoRenderizacao>();
     SaidaMIDI saida(catalogo);
     ASSERT_TRUE(saida.isAberta());
-    FluidSynthDevice& sintetizador = *catalogo.sintetizador;
+    FluidSynthDevice& sintetizador = *catalogo->sintetizador;
     EXPECT_FALSE(sintetizador.temAudio());
 
     saida.tocarNota(canalAcompanhamento, 100, A4);
@@ -115,12 +115,12 @@ TEST(FluidSynthDevice, TheATakenThroughTheOutputSoundsAtFourHundredFortyHertzAnd
 
 TEST(FluidSynthDevice, AResetKeepsTheChannelVolume) {
     auto nivel = [](int volume) {
-        CatalogoRenderizacao catalogo;
+        auto catalogo = std::make_shared<CatalogoRenderizacao>();
         SaidaMIDI saida(catalogo);
         saida.setVolumeCanal(canalAcompanhamento, volume);
         saida.resetar();
         saida.tocarNota(canalAcompanhamento, 100, A4);
-        return rms(renderizar(*catalogo.sintetizador, 0.5));
+        return rms(renderizar(*catalogo->sintetizador, 0.5));
     };
     double cheio = nivel(127);
     ASSERT_GT(cheio, 0.001);
