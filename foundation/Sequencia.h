@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "foundation/DException.h"
@@ -151,11 +152,11 @@ public:
     T& getProximoElemento() { return getProximo().elemento; }
 
 protected:
-    // The stored items, for the owning form that must destroy the elements they point to.
-    std::vector<std::unique_ptr<Item>>& itens() { return itens_; }
-    const std::vector<std::unique_ptr<Item>>& itens() const { return itens_; }
-    int32_t indiceAtual() const { return indiceAtual_; }
-    void setIndiceAtual(int32_t indice) { indiceAtual_ = indice; }
+    // Exchanges items and cursor with outra; never fails.
+    void trocar(Sequencia& outra) noexcept {
+        itens_.swap(outra.itens_);
+        std::swap(indiceAtual_, outra.indiceAtual_);
+    }
 
 private:
     static std::vector<std::unique_ptr<Item>> copiarItens(const Sequencia& outra) {

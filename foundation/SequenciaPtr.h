@@ -17,7 +17,7 @@ public:
     SequenciaPtr() = default;
     // A deep copy: every element is copied; the cursor is the source's.
     SequenciaPtr(const SequenciaPtr& outra) : Base() { atribuir(outra); }
-    ~SequenciaPtr() override { destruirElementos(); }
+    ~SequenciaPtr() override { destruirElementos(*this); }
 
     // Deep assignment. Through a reference to the pointer sequence the assignment is deep as
     // well, so two owning sequences never share (and twice destroy) an element.
@@ -52,7 +52,7 @@ public:
         }
     }
     void limpar() override {
-        destruirElementos();
+        destruirElementos(*this);
         Base::limpar();
     }
 
@@ -61,27 +61,30 @@ private:
         if (this == &outra) {
             return;
         }
-        // Copy every element first, so a failing copy leaves this sequence as it was.
+        // Everything that may fail (copying the items and the elements) happens before this
+        // sequence changes, so a failure leaves it as it was.
+        Base nova(outra);
         std::vector<std::unique_ptr<T>> copias;
-        copias.reserve(static_cast<size_t>(outra.getTamanho()));
-        for (int i = 0; i < outra.getTamanho(); ++i) {
-            const T* original = outra.getElementoPosicao(i);
+        copias.reserve(static_cast<size_t>(nova.getTamanho()));
+        for (int i = 0; i < nova.getTamanho(); ++i) {
+            const T* original = nova.getElementoPosicao(i);
             if (original == nullptr) {
                 throw IllegalArgumentException("O elemento \xE9 NULL", "NULL", "SequenciaPtr",
                                                "inserir(I, T*)");
             }
             copias.push_back(Clonagem::copiar(*original));
         }
-        destruirElementos();
-        Base::operator=(outra);
-        for (int i = 0; i < this->getTamanho(); ++i) {
-            this->getElementoPosicao(i) = copias[static_cast<size_t>(i)].release();
+        for (int i = 0; i < nova.getTamanho(); ++i) {
+            nova.getElementoPosicao(i) = copias[static_cast<size_t>(i)].release();
         }
+        this->trocar(nova);
+        destruirElementos(nova);
     }
-    void destruirElementos() {
-        for (auto& item : this->itens()) {
-            std::unique_ptr<T> descartado(item->elemento);
-            item->elemento = nullptr;
+    // Destroys the elements the items of s point to; the items stay, pointing nowhere.
+    static void destruirElementos(Base& s) {
+        for (int i = 0; i < s.getTamanho(); ++i) {
+            std::unique_ptr<T> descartado(s.getElementoPosicao(i));
+            s.getElementoPosicao(i) = nullptr;
         }
     }
 };
