@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "foundation/Notificador.h"
 #include "foundation/NotificadorAlteracao.h"
 
@@ -8,39 +10,39 @@
 // A move reports through the insert and the remove it is made of, and once more itself.
 // Copies and assignments take the items only: a copy starts with no listeners, and an
 // assignment keeps the target's own listeners and reports nothing.
-template <class Sequencia> class SequenciaNotificadora : public Sequencia, public NotificadorAlteracao {
+template <class Base> class SequenciaNotificadora : public Base, public NotificadorAlteracao {
 public:
-    using I = typename Sequencia::Indexador;
-    using T = typename Sequencia::Elemento;
+    using I = typename Base::Indexador;
+    using T = typename Base::Elemento;
 
     static constexpr unsigned char ALTERACAO_CONTEUDO = 2;
 
     SequenciaNotificadora() = default;
-    SequenciaNotificadora(const SequenciaNotificadora& outra) : Sequencia(outra) {}
+    SequenciaNotificadora(const SequenciaNotificadora& outra) : Base(outra) {}
     SequenciaNotificadora& operator=(const SequenciaNotificadora& outra) {
-        Sequencia::operator=(outra);
+        Base::operator=(outra);
         return *this;
     }
     ~SequenciaNotificadora() override = default;
 
     void inserir(I indexador, T elemento) override {
-        Sequencia::inserir(std::move(indexador), std::move(elemento));
+        Base::inserir(std::move(indexador), std::move(elemento));
         notificar(ALTERACAO_CONTEUDO);
     }
     void remover(I indexador) override {
-        Sequencia::remover(std::move(indexador));
+        Base::remover(std::move(indexador));
         notificar(ALTERACAO_CONTEUDO);
     }
     void removerPosicao(int posicao) override {
-        Sequencia::removerPosicao(posicao);
+        Base::removerPosicao(posicao);
         notificar(ALTERACAO_CONTEUDO);
     }
     void mover(I origem, I destino) override {
-        Sequencia::mover(std::move(origem), std::move(destino));
+        Base::mover(std::move(origem), std::move(destino));
         notificar(ALTERACAO_CONTEUDO);
     }
     void limpar() override {
-        Sequencia::limpar();
+        Base::limpar();
         notificar(ALTERACAO_CONTEUDO);
     }
 

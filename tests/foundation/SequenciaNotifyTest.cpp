@@ -19,12 +19,7 @@ public:
 
 using Tipos = std::vector<unsigned char>;
 
-// The same operations on both notifying forms: a plain sequence of ints and an owning one.
-struct Forma {
-    std::string nome;
-    std::function<void(NotificadorAlteracao&, int chave, int valor)> inserir;
-};
-
+// The same cases for both notifying forms: how many reports each operation makes.
 template <class Seq> struct Caso {
     std::string nome;
     std::function<void(Seq&)> operacao;
