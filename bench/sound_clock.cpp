@@ -52,7 +52,7 @@ void BM_ClockJitter(benchmark::State& state) {
         relogio.setTickHandler([&ticks] { ticks.push_back(Relogio::now()); });
         Relogio::time_point inicio = Relogio::now();
         relogio.start();
-        QTimer::singleShot(duracao, &app, &QCoreApplication::quit);
+        QTimer::singleShot(duracao, Qt::PreciseTimer, &app, &QCoreApplication::quit);
         app.exec();
         relogio.stop();
 
