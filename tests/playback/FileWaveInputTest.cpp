@@ -3,11 +3,13 @@
 #include <cmath>
 #include <vector>
 
-#include "support/TestPaths.h"
+#include "TestPaths.h"
 #include "WaveTestUtil.h"
 #include "foundation/DException.h"
 #include "playback/FileWaveInput.h"
 #include "playback/TFFT.h"
+
+using namespace TesteWave;
 
 TEST(FileWaveInput, ReadsTheFormatAndSamplesPastOtherChunks) {
     const auto wav = riff({umChunk("fmt ", chunkFmt(1, 2, 22050, 16)), umChunk("LIST", {1, 2, 3}),

@@ -11,6 +11,8 @@
 #include "playback/SyntheticWaveInput.h"
 #include "playback/TFFT.h"
 
+using namespace TesteWave;
+
 namespace {
 
 constexpr WaveFormat kMono16{1, 11025, 16};

@@ -9,6 +9,8 @@
 #include "playback/SyntheticWaveInput.h"
 #include "playback/TRecorder.h"
 
+using namespace TesteWave;
+
 namespace {
 
 constexpr WaveFormat kMono8{1, 11025, 8};

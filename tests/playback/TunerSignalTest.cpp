@@ -8,6 +8,8 @@
 #include "playback/SyntheticWaveInput.h"
 #include "playback/TFFT.h"
 
+using namespace TesteWave;
+
 // The tuner's set-up: 8-bit mono at 11025 Hz, buffers of 4069 samples, a transform asked for
 // 16380 points (16384).
 namespace {

@@ -10,6 +10,9 @@
 #include "playback/ManualWaveInput.h"
 #include "playback/TRecorder.h"
 
+// Recorders over inputs the tests drive, and wave files built in memory.
+namespace TesteWave {
+
 // A recorder over an input the test drives, with the input kept at hand.
 template <class Entrada> struct Gravador {
     explicit Gravador(std::unique_ptr<Entrada> e) : entrada(e.get()), recorder(std::move(e)) {
@@ -87,3 +90,5 @@ inline std::vector<uint8_t> umChunk(const char* id, const std::vector<uint8_t>& 
     chunk(b, id, dados);
     return b;
 }
+
+} // namespace TesteWave
