@@ -1,0 +1,22 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "BytesGP.h"
+#include "gpreader/GerenciadorPersistenciaGP4.h"
+
+// Feeds bytes to a reader so that one record at a time can be read and its length checked.
+class LeituraGP : public ::testing::Test {
+protected:
+    GerenciadorPersistenciaGP4& com(const BytesGP& bytes) {
+        dados_ = bytes.get();
+        leitor_.iniciarLeitura(dados_);
+        return leitor_;
+    }
+    std::size_t lidos() const { return leitor_.getPosicao(); }
+    std::size_t restantes() const { return leitor_.getRestante(); }
+
+private:
+    GerenciadorPersistenciaGP4 leitor_;
+    std::vector<uint8_t> dados_;
+};
