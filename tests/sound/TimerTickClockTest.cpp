@@ -7,19 +7,12 @@
 #include <memory>
 #include <thread>
 
+#include "AplicacaoQt.h"
 #include "platform/clock/TimerTickClock.h"
 
 namespace {
 
 constexpr int milissegundo = 1000;
-
-void garantirAplicacao() {
-    static int argc = 1;
-    static char nome[] = "test_sound";
-    static char* argv[] = {nome, nullptr};
-    static QCoreApplication* aplicacao = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
-    (void)aplicacao;
-}
 
 // Keeps the event loop from running for a while, as a long event handler would.
 void bloquear(int periodos, int periodo) {
