@@ -128,9 +128,9 @@ TEST(FluidSynthDevice, AResetKeepsTheChannelVolume) {
 }
 
 TEST(FluidSynthDevice, ItOpensWithoutAnyAudioDevice) {
+    // Whether or not this machine has audio: nothing is played, so a desktop hears nothing.
     FluidSynthDevice desktop;
     EXPECT_TRUE(desktop.open());
-    desktop.send(0x9F, A4, 100);
     desktop.close();
     EXPECT_FALSE(desktop.isOpen());
 }
