@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "TestSupport.h"
 #include "foundation/DException.h"
+#include "foundation/GerenciadorIdiomas.h"
 #include "playback/RecordingMidiCatalog.h"
 #include "playback/SaidaMIDI.h"
 
@@ -83,6 +85,33 @@ TEST(SaidaMIDIFalha, ABrokenDeviceLayerIsAFatalErrorNamingTheOutput) {
     } catch (const FatalException& e) {
         EXPECT_EQ(e.getMessage(), "The MIDI components could not be created.");
         EXPECT_EQ(e.getTrace(), std::vector<std::string>{"SaidaMIDI::SaidaMIDI()"});
+    }
+}
+
+TEST_F(SaidaMIDITest, ErrorsSpeakTheLoadedLanguage) {
+    struct Esquecer {
+        ~Esquecer() { GerenciadorIdiomas::getInstance().reiniciar(); }
+    } esquecer;
+    TestSupport::usarIdioma("Portugu\xEAs (Brasil)");
+    SaidaMIDI& s = criar();
+    try {
+        s.setVolumeGeral(101);
+        FAIL() << "no error";
+    } catch (const IllegalArgumentException& e) {
+        EXPECT_EQ(e.getMessage(), "Volume inv\xE1lido: '101'!");
+    }
+    try {
+        s.setInstrumento(16, 0);
+        FAIL() << "no error";
+    } catch (const OutOfBoundsException& e) {
+        EXPECT_EQ(e.getMessage(), "Canal MIDI inv\xE1lido: '16'!");
+    }
+    catalogo->setFalhar(true);
+    try {
+        SaidaMIDI falha(catalogo);
+        FAIL() << "no error";
+    } catch (const FatalException& e) {
+        EXPECT_EQ(e.getMessage(), "N\xE3o foi poss\xEDvel criar os componentes MIDI.");
     }
 }
 
