@@ -8,20 +8,25 @@
 #include "EventHandlerGravador.h"
 #include "playback/ManualTickClock.h"
 #include "playback/SequenciadorMusica.h"
+#include "song/Evento.h"
 
 namespace {
 
-// The sequencer passes events on without looking into them, so the tests name them by address.
-char marcas[8];
-Evento* evento(int i) { return reinterpret_cast<Evento*>(&marcas[i]); }
-std::string nome(const Evento* e) { return std::to_string(reinterpret_cast<const char*>(e) - marcas); }
-
-// An assembled song: events by tick and a length.
+// An assembled song: events by tick and a length. Events are named by the number they were
+// created with, so that a test can tell two events of one tick apart.
 class FonteFalsa : public FonteEventosExecucao {
 public:
     std::map<int, std::vector<Evento*>> porTick;
     int duracao = 480;
     std::vector<int> perguntas;
+
+    // Event number n at tick.
+    void adicionar(int tick, int n) {
+        eventos_.push_back(std::make_unique<Evento>(tick));
+        nomes_[eventos_.back().get()] = std::to_string(n);
+        porTick[tick].push_back(eventos_.back().get());
+    }
+    std::string nome(const Evento* e) const { return nomes_.at(e); }
 
     const std::vector<Evento*>& getEventos(int tick) override {
         perguntas.push_back(tick);
@@ -31,6 +36,8 @@ public:
     int getDuracao() const override { return duracao; }
 
 private:
+    std::vector<std::unique_ptr<Evento>> eventos_;
+    std::map<const Evento*, std::string> nomes_;
     std::vector<Evento*> resposta_;
 };
 
@@ -44,7 +51,7 @@ protected:
         sequenciador = std::make_unique<SequenciadorMusica>(std::move(proprio));
         sequenciador->setFonteEventos(&fonte);
         sequenciador->setHandler(&handler);
-        handler.nomear = nome;
+        handler.nomear = [this](const Evento* e) { return fonte.nome(e); };
     }
     // Starts from tick inicio and plays ticks ticks.
     void tocarDe(int inicio, int ticks) {
@@ -61,9 +68,10 @@ protected:
 };
 
 TEST_F(SequenciadorMusicaTest, EachTickHandsItsEventsInOrderThenMarksSlotStartsAndAdvances) {
-    fonte.porTick[0] = {evento(1), evento(2)};
-    fonte.porTick[47] = {evento(3)};
-    fonte.porTick[48] = {evento(4)};
+    fonte.adicionar(0, 1);
+    fonte.adicionar(0, 2);
+    fonte.adicionar(47, 3);
+    fonte.adicionar(48, 4);
     tocarDe(0, 50);
     EXPECT_EQ(handler.chamadas, (Chamadas{"executar 1", "executar 2", "atualizarCompasso 0", "executar 3",
                                           "executar 4", "atualizarCompasso 48"}));
@@ -87,9 +95,10 @@ TEST_F(SequenciadorMusicaTest, WithoutAHandlerOrAStoppedClockATickDoesNothing) {
 }
 
 TEST_F(SequenciadorMusicaTest, AnEventThatStopsPlaybackKeepsThePositionButTheTickFinishes) {
-    fonte.porTick[96] = {evento(1), evento(2)};
+    fonte.adicionar(96, 1);
+    fonte.adicionar(96, 2);
     handler.aoExecutar = [this](Evento* e) {
-        if (e == evento(1)) {
+        if (fonte.nome(e) == "1") {
             sequenciador->pausar();
         }
     };
@@ -145,7 +154,7 @@ TEST_F(SequenciadorMusicaTest, WithoutAnEventSourceTheSongIsEmpty) {
 }
 
 TEST_F(SequenciadorMusicaTest, ALoopMarkedWhileStoppedRepeatsItsTicksBothEndsIncluded) {
-    fonte.porTick[192] = {evento(1)};
+    fonte.adicionar(192, 1);
     EXPECT_EQ(sequenciador->marcarLoop(96), 96);
     EXPECT_FALSE(sequenciador->isEmLoop());
     EXPECT_EQ(sequenciador->getFimLoop(), -1);
