@@ -1,20 +1,26 @@
 #include "chords/IdiomaAcordes.h"
 
+#include "foundation/GerenciadorIdiomas.h"
+
 namespace IdiomaAcordes {
 
-// Until the language manager exists every language is treated as the international one.
+namespace {
+// The display name of the language whose chords are written in the Brazilian nomenclature.
+constexpr const char* IDIOMA_PORTUGUES = "Portugu\xEAs (Brasil)";
+} // namespace
+
 Nomenclatura getNomenclatura() {
-    return Nomenclatura::Internacional;
+    const Idioma* idioma = GerenciadorIdiomas::getInstance().getIdioma();
+    return idioma != nullptr && idioma->getNomeIdioma() == IDIOMA_PORTUGUES ? Nomenclatura::Portugues
+                                                                            : Nomenclatura::Internacional;
 }
 
 std::string getTextoExcecao(const std::string& chave) {
-    if (chave == "raizAcorde")
-        return "Chord root not found: ";
-    return {};
+    return GerenciadorIdiomas::getInstance().getTexto("exception", chave);
 }
 
-std::string getPalavra(const std::string&) {
-    return {};
+std::string getPalavra(const std::string& chave) {
+    return GerenciadorIdiomas::getInstance().getTexto("nomenclaturaAcordes", chave);
 }
 
 } // namespace IdiomaAcordes
