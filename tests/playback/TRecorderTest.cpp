@@ -256,6 +256,7 @@ TEST(TRecorder, DeviceErrorsRaiseEInOutErrorWithTheCallAndTheErrorText) {
         {"format refused", 1, 32, 0, kMono8, 256, "waveInOpenQuery: The device cannot record in this format", 32},
         {"device busy", 1, 0, 4, kMono8, 256, "waveInOpen: The device is already in use by another program", 4},
         {"no memory", 1, 0, 7, kMono8, 256, "waveInOpen: Unable to allocate or lock memory", 7},
+        {"error number without a text", 1, 0, 9, kMono8, 256, "waveInOpen: MMERR_???", 9},
         {"unknown error number", 1, 0, 99, kMono8, 256, "waveInOpen: MMERR_???", 99},
         {"no whole bytes per sample", 1, 0, 0, {1, 11025, 12}, 256,
          "waveInOpenQuery: The device cannot record in this format", 32},
