@@ -7,6 +7,7 @@
 #include "CodigoAcorde.h"
 #include "chords/Acorde.h"
 #include "chords/Especialista.h"
+#include "foundation/ColecaoPtr.h"
 #include "foundation/DException.h"
 
 using namespace CodigoAcorde;
@@ -84,6 +85,18 @@ TEST(Acorde, BuiltFromACodeTakesItsSymbol) {
     Acorde a(codigo(D, {2, 6, 9}, C));
     EXPECT_EQ(a.getNome(), "Dm7/C");
     EXPECT_EQ(a.getCodigo(), codigo(D, {2, 6, 9}, C));
+}
+
+// A collection finds a chord by its notes, whatever spelling it was stored under.
+TEST(Acorde, CollectionsFindChordsByCode) {
+    ColecaoPtr<Acorde> acordes;
+    acordes.addElement(std::make_unique<Acorde>("G"));
+    acordes.addElement(std::make_unique<Acorde>("C7(9)"));
+    const Acorde procurado("C7/9");
+    const auto retirado = acordes.removeElement(&procurado);
+    EXPECT_EQ(retirado->getNome(), "C7(9)");
+    EXPECT_EQ(acordes.size(), 1);
+    EXPECT_EQ(acordes.getElement(0)->getNome(), "G");
 }
 
 // ---- order ----
