@@ -265,14 +265,24 @@ void GerenciadorPersistenciaGP::lerConteudoCompassos(MusicaGP4& musica, int comp
         getRestante()) {
         falhar("compassos e trilhas al\xE9m do fim do arquivo");
     }
+    int totalBatidas = 0;
+    int totalNotas = 0;
     for (int m = 0; m < compassos; ++m) {
         for (int t = 0; t < tracks; ++t) {
             TrackGP4& track = lidas[t];
             const int quantidade = lerContagem("batidas", kMaximoBatidasCompasso, kBytesBatida);
+            totalBatidas += quantidade;
+            if (totalBatidas > kMaximoBatidasMusica) {
+                falhar("batidas demais na m\xFAsica");
+            }
             std::vector<BatidaGP4> batidas;
             batidas.reserve(quantidade);
             for (int b = 0; b < quantidade; ++b) {
                 BatidaGP4 batida = lerBatida();
+                totalNotas += static_cast<int>(batida.getNotas().size());
+                if (totalNotas > kMaximoNotasMusica) {
+                    falhar("notas demais na m\xFAsica");
+                }
                 verificarCordas(batida, track.getInstrumento());
                 if (batida.getAcorde().isValido()) {
                     track.setTemAcordes(true);

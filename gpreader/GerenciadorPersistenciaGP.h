@@ -23,6 +23,10 @@ public:
     static constexpr int kMaximoTracks = 256;
     static constexpr int kMaximoBatidasCompasso = 1024;
     static constexpr int kMaximoPontosBend = 256;
+    // A beat or note takes a few bytes in the file but a few hundred in memory; these bound what
+    // a file within the size limit can make the reader hold.
+    static constexpr int kMaximoBatidasMusica = 1000000;
+    static constexpr int kMaximoNotasMusica = 1000000;
     // The track header has room for seven strings.
     static constexpr int kMaximoCordas = 7;
     static constexpr int kNumeroCanais = 64;

@@ -6,7 +6,7 @@
 #include "gpreader/Nota.h"
 
 // A note of a beat, with the values the file gives it.
-class NotaGP4 : public Nota {
+class NotaGP4 final : public Nota {
 public:
     static constexpr int8_t kDinamicaPadrao = 8;
     static constexpr int kSemCorda = -1;

@@ -279,3 +279,29 @@ TEST(ArquivosDanificados, AFileAboveSixteenMebibytesIsRefusedUnread) {
     EXPECT_THROW(GerenciadorPersistenciaGP4().abrirMusica(caminho.string()), InvalidFileException);
     std::filesystem::remove(caminho);
 }
+
+TEST(ArquivosDanificados, ASongOfMoreBeatsOrNotesThanTheReaderHoldsIsRefused) {
+    // Full measures of the smallest beats (3 bytes each) or of seven-note beats (10 bytes each)
+    // until one more than the limit.
+    const auto song = [](int batidasPorCompasso, std::initializer_list<int> batida, int notasPorBatida,
+                         int limite) {
+        ArquivoTeste a;
+        a.tracks = {TrackTeste()};
+        a.tracks[0].cordas = 7;
+        const int porUnidade = batidasPorCompasso * std::max(notasPorBatida, 1);
+        const int compassos = limite / porUnidade + 1;
+        a.compassos.assign(compassos, BytesGP().u8(0));
+        for (int m = 0; m < compassos; ++m) {
+            a.conteudo.i32(batidasPorCompasso);
+            for (int b = 0; b < batidasPorCompasso; ++b) {
+                a.conteudo.bytes(batida);
+            }
+        }
+        return a.montar();
+    };
+    esperarInvalido(song(Leitor::kMaximoBatidasCompasso, {0, 0, 0}, 0, Leitor::kMaximoBatidasMusica), "beats",
+                    "batidas demais");
+    esperarInvalido(song(Leitor::kMaximoBatidasCompasso, {0, 0, 0x7F, 0, 0, 0, 0, 0, 0, 0}, 7,
+                         Leitor::kMaximoNotasMusica),
+                    "notes", "notas demais");
+}
