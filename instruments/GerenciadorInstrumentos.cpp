@@ -74,18 +74,12 @@ void GerenciadorInstrumentos::marcarPadrao() {
 }
 
 void GerenciadorInstrumentos::selecionarInstrumento(int indice) {
-    const int total = kNumeroInstrumentosPadrao + static_cast<int>(instrumentosBase_.size());
-    if (indice < 0 || indice >= total) {
-        return;
-    }
-    const InstrumentoCordas& candidato = indice < kNumeroInstrumentosPadrao
-                                             ? instrumentosPadrao_[indice]
-                                             : *instrumentosBase_[indice - kNumeroInstrumentosPadrao];
-    if (candidato == instrumentoAtual_) {
+    const InstrumentoCordas* candidato = listado(indice);
+    if (!candidato || *candidato == instrumentoAtual_) {
         return;
     }
     guardarInstrumentoAnterior();
-    instrumentoAtual_ = candidato;
+    instrumentoAtual_ = *candidato;
     if (indice >= kNumeroInstrumentosPadrao) {
         marcarPadrao();
     }
@@ -104,19 +98,29 @@ void GerenciadorInstrumentos::setInstrumento(InstrumentoCordas instrumento) {
     FachadaGUI::getInstance().atualizarInstrumento();
 }
 
+const InstrumentoCordas* GerenciadorInstrumentos::listado(int indice) const {
+    if (indice < 0) {
+        return nullptr;
+    }
+    if (indice < kNumeroInstrumentosPadrao) {
+        return &instrumentosPadrao_[indice];
+    }
+    const size_t indiceBase = static_cast<size_t>(indice - kNumeroInstrumentosPadrao);
+    return indiceBase < instrumentosBase_.size() ? instrumentosBase_[indiceBase].get() : nullptr;
+}
+
 InstrumentoCordas GerenciadorInstrumentos::getInstrumento(int indice) const {
-    if (indice >= 0 && indice < kNumeroInstrumentosPadrao) {
-        return instrumentosPadrao_[indice];
+    // A compressed base is a song file read for its own instrument: it is read at each request.
+    if (!baseTexto_ && indice >= kNumeroInstrumentosPadrao) {
+        return *XMLInstrumentoParser::getInstance().getInstrumento(nomeArquivoBase_, false,
+                                                                   indice - kNumeroInstrumentosPadrao);
     }
-    const int indiceBase = indice - kNumeroInstrumentosPadrao;
-    if (!baseTexto_ && indiceBase >= 0) {
-        return *XMLInstrumentoParser::getInstance().getInstrumento(nomeArquivoBase_, false, indiceBase);
-    }
-    if (indiceBase < 0 || indiceBase >= static_cast<int>(instrumentosBase_.size())) {
+    const InstrumentoCordas* instrumento = listado(indice);
+    if (!instrumento) {
         throw OutOfBoundsException(texto("exception", "indiceInvalido") + Util::intToStr(indice) + "'",
                                    indice, kClasse, "getInstrumento(int)");
     }
-    return *instrumentosBase_[indiceBase];
+    return *instrumento;
 }
 
 std::vector<std::string> GerenciadorInstrumentos::getNomesInstrumentos() const {
@@ -147,7 +151,8 @@ bool GerenciadorInstrumentos::isInstrumentoIgual(const std::string& nome,
     const auto nomes = getNomesInstrumentos();
     for (size_t i = 0; i < nomes.size(); ++i) {
         if (nomes[i] == nome) {
-            return getInstrumento(static_cast<int>(i)).isAfinacaoIgual(instrumento, false);
+            const InstrumentoCordas* comEsseNome = listado(static_cast<int>(i));
+            return comEsseNome && comEsseNome->isAfinacaoIgual(instrumento, false);
         }
     }
     return false;

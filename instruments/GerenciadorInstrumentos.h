@@ -62,6 +62,8 @@ public:
 private:
     void calcularFrequencias();
     void marcarPadrao();
+    // The listed instrument at indice, or null outside the list.
+    const InstrumentoCordas* listado(int indice) const;
     double frequenciaDaCorda(int corda) const;
 
     InstrumentoCordas instrumentoAtual_;

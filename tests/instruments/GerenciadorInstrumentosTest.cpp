@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -334,4 +335,13 @@ TEST_F(GerenciadorInstrumentosTest, AFailedFirstConstructionIsRetriedByTheNext) 
               nomesEsperados({"Steel", "Uke", "Drop D"}));
     EXPECT_EQ(&GerenciadorInstrumentos::getInstance(), &GerenciadorInstrumentos::getInstance());
     TestSupport::usarIdioma("English");
+}
+
+TEST_F(GerenciadorInstrumentosTest, ListsAndPlainBaseInstrumentsAreServedFromMemory) {
+    std::filesystem::remove(arquivo);
+    EXPECT_EQ(gerenciador->getNomesInstrumentos(), nomesEsperados({"Steel", "Uke", "Drop D"}));
+    EXPECT_EQ(gerenciador->getInstrumento(4), dropD());
+    gerenciador->selecionarInstrumento(4);
+    EXPECT_EQ(gerenciador->getInstrumentoAtual(), dropD());
+    EXPECT_TRUE(gerenciador->isInstrumentoIgual("Drop D", dropD()));
 }
