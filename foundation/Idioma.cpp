@@ -4,6 +4,7 @@
 
 #include "foundation/DException.h"
 #include "foundation/GerenciadorIdiomas.h"
+#include "platform/text/LeituraArquivo.h"
 
 namespace {
 
@@ -39,17 +40,11 @@ bool lerNumero(std::string_view texto, unsigned long long& numero) {
 Idioma::Idioma(const std::string& pasta, const std::string& arquivoTexto, const std::string& arquivoImagens)
     : arquivoImagens_(pasta + "/" + arquivoImagens) {
     const std::string caminho = pasta + "/" + arquivoTexto;
-    std::ifstream arquivo(caminho, std::ios::binary);
-    std::string texto;
-    if (arquivo) {
-        texto.resize(maximoArquivo + 1);
-        arquivo.read(texto.data(), static_cast<std::streamsize>(texto.size()));
-        texto.resize(static_cast<size_t>(arquivo.gcount()));
-    }
-    if (!arquivo.is_open() || arquivo.bad() || texto.size() > maximoArquivo) {
+    auto texto = LeituraArquivo::ler(caminho, maximoArquivo);
+    if (!texto || texto->size() > maximoArquivo) {
         throw FileNotFoundException(caminho, caminho, "Idioma", "Idioma(string,string,string)");
     }
-    lerTexto(texto);
+    lerTexto(*texto);
 }
 
 std::unique_ptr<Idioma> Idioma::deTexto(std::string_view texto, const std::string& caminhoImagens) {

@@ -2,11 +2,10 @@
 
 #include "foundation/DException.h"
 #include "foundation/EscritaSegura.h"
+#include "platform/text/LeituraArquivo.h"
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -93,10 +92,10 @@ std::string caminhoGravavel(const std::string& nome) {
     std::string destino = juntar(alternativa, nome);
     std::string enviado = juntar(pasta, nome);
     if (!existe(destino) && existe(enviado)) {
-        std::ifstream origem(enviado, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(origem)), std::istreambuf_iterator<char>());
+        // The largest file the program writes there is a base, read whole like a stored document.
+        auto bytes = LeituraArquivo::ler(enviado, size_t{64} << 20);
         try {
-            EscritaSegura::gravar(destino, bytes);
+            EscritaSegura::gravar(destino, bytes.value_or(""));
         } catch (const DException&) {
             // Without a seed the reader reports the missing file as it would anywhere else.
         }

@@ -51,6 +51,59 @@ T lerInteiro(std::string_view texto) {
     return valor;
 }
 
+int digito(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return 99;
+}
+
+bool converterInteiro(std::string_view texto, int32_t& resultado) {
+    size_t i = 0;
+    while (i < texto.size() && texto[i] == ' ') {
+        ++i;
+    }
+    bool negativo = false;
+    if (i < texto.size() && (texto[i] == '-' || texto[i] == '+')) {
+        negativo = texto[i] == '-';
+        ++i;
+    }
+    int base = 10;
+    if (i < texto.size() && texto[i] == '$') {
+        base = 16;
+        ++i;
+    } else if (i + 1 < texto.size() && texto[i] == '0' && (texto[i + 1] == 'x' || texto[i + 1] == 'X')) {
+        base = 16;
+        i += 2;
+    }
+    if (i >= texto.size()) {
+        return false;
+    }
+    long long valor = 0;
+    for (; i < texto.size(); ++i) {
+        int d = digito(texto[i]);
+        if (d >= base) {
+            return false;
+        }
+        valor = valor * base + d;
+        if (valor > static_cast<long long>(std::numeric_limits<int32_t>::max()) + 1) {
+            return false;
+        }
+    }
+    valor = negativo ? -valor : valor;
+    if (valor > std::numeric_limits<int32_t>::max() || valor < std::numeric_limits<int32_t>::min()) {
+        return false;
+    }
+    resultado = static_cast<int32_t>(valor);
+    return true;
+}
+
 } // namespace
 
 namespace Util {
@@ -100,5 +153,13 @@ std::string intToStr(int32_t valor) { return std::to_string(valor); }
 int32_t strToInt(std::string_view texto) { return lerInteiro<int32_t>(texto); }
 std::string int64ToStr(int64_t valor) { return std::to_string(valor); }
 int64_t strToInt64(std::string_view texto) { return lerInteiro<int64_t>(texto); }
+
+std::optional<int32_t> strToIntEstrito(std::string_view texto) {
+    int32_t resultado = 0;
+    if (!converterInteiro(texto, resultado)) {
+        return std::nullopt;
+    }
+    return resultado;
+}
 
 } // namespace Util

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,5 +29,9 @@ std::string intToStr(int32_t valor);
 int32_t strToInt(std::string_view texto);
 std::string int64ToStr(int64_t valor);
 int64_t strToInt64(std::string_view texto);
+// The whole text as a 32-bit integer, as stored values are read: leading blanks, an optional sign,
+// then decimal digits, or hexadecimal ones after "$" or "0x"; nothing else, and nothing outside
+// 32 bits. None when the text is anything else.
+std::optional<int32_t> strToIntEstrito(std::string_view texto);
 
 } // namespace Util

@@ -1,7 +1,7 @@
 #include "platform/ini/ArquivoIni.h"
 
-#include <fstream>
-#include <iterator>
+#include "platform/text/LeituraArquivo.h"
+
 
 namespace {
 
@@ -59,12 +59,11 @@ ArquivoIni ArquivoIni::ler(std::string_view texto) {
 }
 
 ArquivoIni ArquivoIni::lerArquivo(const std::string& caminho) {
-    std::ifstream arquivo(caminho, std::ios::binary);
-    if (!arquivo) {
+    auto texto = LeituraArquivo::ler(caminho, maximoArquivo);
+    if (!texto || texto->size() > maximoArquivo) {
         return ArquivoIni();
     }
-    std::string texto((std::istreambuf_iterator<char>(arquivo)), std::istreambuf_iterator<char>());
-    return ler(texto);
+    return ler(*texto);
 }
 
 ArquivoIni::Secao* ArquivoIni::acharSecao(std::string_view nome) {

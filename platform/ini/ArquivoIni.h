@@ -14,7 +14,10 @@ class ArquivoIni {
 public:
     ArquivoIni() = default;
     static ArquivoIni ler(std::string_view texto);
-    // Reads the file; an empty ArquivoIni when it cannot be read.
+    // No INI file of the program comes near this size.
+    static constexpr size_t maximoArquivo = size_t{16} << 20;
+
+    // Reads the file; an empty ArquivoIni when it cannot be read or is larger than maximoArquivo.
     static ArquivoIni lerArquivo(const std::string& caminho);
 
     std::optional<std::string> getValor(std::string_view secao, std::string_view chave) const;

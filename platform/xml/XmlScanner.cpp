@@ -1,8 +1,6 @@
 #include "platform/xml/XmlScanner.h"
 
-#include <fstream>
-#include <iterator>
-
+#include "platform/text/LeituraArquivo.h"
 #include "platform/xml/XmlTexto.h"
 
 namespace {
@@ -17,12 +15,12 @@ bool comecaCom(std::string_view texto, size_t i, std::string_view prefixo) {
 } // namespace
 
 bool XmlScanner::carregarArquivo(const std::string& caminho) {
-    std::ifstream arquivo(caminho, std::ios::binary);
-    if (!arquivo) {
+    auto texto = LeituraArquivo::ler(caminho, maximoArquivo);
+    if (!texto || texto->size() > maximoArquivo) {
         carregarTexto(std::string());
         return false;
     }
-    carregarTexto(std::string((std::istreambuf_iterator<char>(arquivo)), std::istreambuf_iterator<char>()));
+    carregarTexto(std::move(*texto));
     return true;
 }
 

@@ -25,7 +25,10 @@ public:
         Declaracao, // <!DOCTYPE ...> and other <! ... >
     };
 
-    // Loads the whole file; false (and an empty text) when it cannot be read.
+    // As large as a stored document may be; a larger file is not loaded.
+    static constexpr size_t maximoArquivo = size_t{64} << 20;
+
+    // Loads the whole file; false (and an empty text) when it cannot be read or is too large.
     bool carregarArquivo(const std::string& caminho);
     void carregarTexto(std::string texto);
     // Normalising mode: text parts come trimmed, every run of blanks folded into one space, and a
