@@ -34,4 +34,6 @@ void FachadaGUI::atualizarInstrumento() {}
 void FachadaGUI::atualizarAbaRitmo() {}
 void FachadaGUI::marcarTempoPadrao(int) {}
 void FachadaGUI::marcarTempoSolo(int) {}
+void FachadaGUI::mostrarPaginaVisualizacao(TImage*, int, int, int) {}
 void FachadaGUI::iniciarGravacaoLetra() {}
+int FachadaGUI::getInstrumentoTrilhaSelecionado() { return 0; }

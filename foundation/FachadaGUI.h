@@ -7,6 +7,7 @@
 #include "song/Instante.h"
 
 class PosicaoHarmonica;
+class TImage;
 
 // The one door from the domain to the windows. The domain never includes a window header: it asks
 // and shows through this interface. The shell installs the real one at start-up; until then (and in
@@ -51,5 +52,11 @@ public:
     virtual void atualizarAbaRitmo();
     virtual void marcarTempoPadrao(int tick);
     virtual void marcarTempoSolo(int tick);
+    // One laid-out page in the print preview, of totalPaginas, at largura x altura pixels.
+    virtual void mostrarPaginaVisualizacao(TImage* pagina, int totalPaginas, int largura, int altura);
     virtual void iniciarGravacaoLetra();
+
+    // What the fretboard follows during playback: 0 the instrument's accompaniment and the song's
+    // solos, 1 nothing, 2 and up the song's MIDI track 0, 1, ... The silent facade answers 0.
+    virtual int getInstrumentoTrilhaSelecionado();
 };

@@ -5,6 +5,8 @@
 TEST(FachadaGUI, SilentFacadeAnswersNoAndShowsNothing) {
     EXPECT_FALSE(FachadaGUI::getInstance().confirmar("t", "m"));
     FachadaGUI::getInstance().mostrarMensagem("t", "m");
+    // With no window, playback follows the instrument's accompaniment.
+    EXPECT_EQ(FachadaGUI::getInstance().getInstrumentoTrilhaSelecionado(), 0);
 }
 
 TEST(FachadaGUI, InstalledFakeRecordsCallsAndAnswersFromItsScript) {

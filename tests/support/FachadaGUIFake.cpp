@@ -71,4 +71,7 @@ void FachadaGUIFake::atualizarInstrumento() { gravar("atualizarInstrumento", {})
 void FachadaGUIFake::atualizarAbaRitmo() { gravar("atualizarAbaRitmo", {}); }
 void FachadaGUIFake::marcarTempoPadrao(int t) { gravar("marcarTempoPadrao", {num(t)}); }
 void FachadaGUIFake::marcarTempoSolo(int t) { gravar("marcarTempoSolo", {num(t)}); }
+void FachadaGUIFake::mostrarPaginaVisualizacao(TImage* pagina, int total, int largura, int altura) {
+    gravar("mostrarPaginaVisualizacao", {pagina ? "pagina" : "null", num(total), num(largura), num(altura)});
+}
 void FachadaGUIFake::iniciarGravacaoLetra() { gravar("iniciarGravacaoLetra", {}); }

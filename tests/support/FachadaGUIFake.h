@@ -15,6 +15,8 @@ public:
     // Answers of confirmar, in order; when empty it answers respostaPadrao.
     std::deque<bool> respostas;
     bool respostaPadrao = false;
+    // The answer of getInstrumentoTrilhaSelecionado (not recorded: it is asked on every event).
+    int instrumentoTrilhaSelecionado = 0;
 
     // Installs a fresh fake for the life of the guard, and the silent facade again afterwards.
     class Instalada {
@@ -55,7 +57,9 @@ public:
     void atualizarAbaRitmo() override;
     void marcarTempoPadrao(int tick) override;
     void marcarTempoSolo(int tick) override;
+    void mostrarPaginaVisualizacao(TImage* pagina, int totalPaginas, int largura, int altura) override;
     void iniciarGravacaoLetra() override;
+    int getInstrumentoTrilhaSelecionado() override { return instrumentoTrilhaSelecionado; }
 
 private:
     void gravar(const std::string& nome, const std::vector<std::string>& args);
