@@ -1,0 +1,186 @@
+#include "playback/FretwynHandler.h"
+
+#include <algorithm>
+
+#include "foundation/FachadaGUI.h"
+#include "instruments/GerenciadorInstrumentos.h"
+#include "playback/SaidaMIDI.h"
+#include "playback/VisualChordEvent.h"
+#include "song/EventoAcorde.h"
+#include "song/EventoAndamento.h"
+#include "song/EventoDedilhado.h"
+#include "song/EventoGenericoMidi.h"
+#include "song/EventoMarcacaoLetra.h"
+#include "song/EventoNoteOffMidi.h"
+#include "song/EventoNoteOnMidi.h"
+#include "song/EventoSoloOff.h"
+#include "song/EventoSoloOn.h"
+#include "song/EventoVolumeMidi.h"
+
+namespace {
+
+constexpr int ticksPorSlot = 48;
+// The accompaniment's channel: a chord change silences what the previous chord left sounding.
+constexpr int canalAcompanhamento = 15;
+constexpr int naoTocada = 6;
+constexpr int polegar = 5;
+constexpr int numeroDedos = 5;
+// Pattern rows name the fingers of one hand: only the first six strings can be picked.
+constexpr int cordasDedilhaveis = 6;
+
+int slotDoTick(int tick) { return tick / ticksPorSlot + 1; }
+
+} // namespace
+
+FretwynHandler::FretwynHandler(int canal, SaidaMIDI* saida, InstrumentoAtual instrumento)
+    : EventHandler(canal), saida_(saida), instrumento_(std::move(instrumento)) {}
+
+SaidaMIDI& FretwynHandler::saida() { return saida_ ? *saida_ : SaidaMIDI::getInstance(); }
+
+const InstrumentoCordas& FretwynHandler::instrumento() const {
+    return instrumento_ ? instrumento_() : GerenciadorInstrumentos::getInstance().getInstrumentoAtual();
+}
+
+bool FretwynHandler::segueInstrumento() const { return FachadaGUI::getInstance().getInstrumentoTrilhaSelecionado() == 0; }
+
+void FretwynHandler::executar(Evento* evento) {
+    FachadaGUI& gui = FachadaGUI::getInstance();
+    if (auto* dedilhado = dynamic_cast<EventoDedilhado*>(evento)) {
+        executarDedilhado(*dedilhado);
+    } else if (auto* visual = dynamic_cast<VisualChordEvent*>(evento)) {
+        limparPosicao();
+        gui.selecionarAcordeLetra(Instante(slotDoTick(visual->getInstante())));
+        saida().pararNotas(canalAcompanhamento);
+    } else if (auto* acorde = dynamic_cast<EventoAcorde*>(evento)) {
+        limparPosicao();
+        exibirAcorde(slotDoTick(acorde->getInstante()));
+        saida().pararNotas(canalAcompanhamento);
+    } else if (auto* andamento = dynamic_cast<EventoAndamento*>(evento)) {
+        gui.setAndamento(andamento->getAndamento());
+    } else if (auto* marcacao = dynamic_cast<EventoMarcacaoLetra*>(evento)) {
+        gui.selecionarSilaba(Instante(marcacao->getInstante()));
+    } else if (auto* noteOn = dynamic_cast<EventoNoteOnMidi*>(evento)) {
+        saida().tocarNota(noteOn->getCanal(), noteOn->getVolume(), noteOn->getFrequencia());
+    } else if (auto* noteOff = dynamic_cast<EventoNoteOffMidi*>(evento)) {
+        saida().pararNota(noteOff->getCanal(), noteOff->getFrequencia());
+    } else if (auto* volume = dynamic_cast<EventoVolumeMidi*>(evento)) {
+        saida().setVolumeCanal(volume->getCanal(), volume->getVolume());
+    } else if (auto* generico = dynamic_cast<EventoGenericoMidi*>(evento)) {
+        saida().enviarMensagem(generico->getStatus() + generico->getCanal(), generico->getData1(),
+                               generico->getData2());
+    } else if (auto* solo = dynamic_cast<EventoSolo*>(evento)) {
+        executarSolo(*solo);
+    }
+}
+
+void FretwynHandler::executarDedilhado(const EventoDedilhado& evento) {
+    if (!temPosicao_) {
+        return;
+    }
+    int linha = evento.getLinha();
+    int corda = getCordaPorDedo(linha);
+    if (corda == -1 || linha == -1 || corda >= static_cast<int>(notas_.size()) || notas_[corda] == -1) {
+        return;
+    }
+    int nota = notas_[corda];
+    if (evento.isInicio()) {
+        if (segueInstrumento()) {
+            FachadaGUI::getInstance().acenderDedoMaoDireita(linha, corda);
+        }
+        saida().tocarNota(getCanal(), evento.getIntensidade(), nota);
+    } else {
+        FachadaGUI::getInstance().apagarDedoMaoDireita(linha, corda);
+        saida().pararNota(getCanal(), nota);
+    }
+}
+
+void FretwynHandler::executarSolo(const EventoSolo& evento) {
+    const auto* on = dynamic_cast<const EventoSoloOn*>(&evento);
+    const auto* off = dynamic_cast<const EventoSoloOff*>(&evento);
+    if (!on && !off) {
+        return;
+    }
+    const int casa = evento.getCasa();
+    const int corda = evento.getCorda();
+    const std::vector<int32_t>& afinacao = instrumento().getAfinacao();
+    // A solo written for another instrument may name a string this one lacks: it is not played
+    // rather than read past the tuning.
+    if (corda < 0 || corda >= static_cast<int>(afinacao.size())) {
+        return;
+    }
+    const int nota = afinacao[corda] + casa;
+    FachadaGUI& gui = FachadaGUI::getInstance();
+    if (on) {
+        if (segueInstrumento()) {
+            gui.mostrarNotaSolo(casa, corda, on->getDedo());
+        }
+        saida().tocarNota(getCanal(), on->getIntensidade(), nota);
+    } else {
+        if (segueInstrumento()) {
+            gui.apagarNotaSolo(casa, corda);
+        }
+        saida().pararNota(getCanal(), nota);
+    }
+}
+
+void FretwynHandler::exibirAcorde(int slot) {
+    FachadaGUI::getInstance().selecionarAcordeLetra(Instante(slot));
+}
+
+std::vector<int> FretwynHandler::atribuirDedosMaoDireita(const std::vector<int>& dedos, const std::vector<int>& casas,
+                                                         int numeroCordas) {
+    std::vector<int> direita;
+    int proximo = polegar;
+    for (int i = 0; i < numeroCordas; ++i) {
+        bool tocada = i < static_cast<int>(dedos.size()) && i < static_cast<int>(casas.size()) &&
+                      dedos[i] != naoTocada && dedos[i] != -1 && casas[i] != -1;
+        if (tocada && numeroCordas >= 6 && i == 1 && proximo == 1) {
+            tocada = false;
+        }
+        if (tocada) {
+            direita.push_back(proximo);
+            proximo = (proximo + 1) % numeroDedos;
+        } else {
+            direita.push_back(semDedo);
+        }
+    }
+    return direita;
+}
+
+int FretwynHandler::getCordaPorDedo(int linha) const {
+    if (dedosMaoDireita_.empty() || linha == semDedo) {
+        return -1;
+    }
+    int cordas = std::min(static_cast<int>(dedosMaoDireita_.size()), cordasDedilhaveis);
+    for (int i = 0; i < cordas; ++i) {
+        if (dedosMaoDireita_[i] == linha) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void FretwynHandler::definirPosicao(std::vector<int> notas, const std::vector<int>& dedos,
+                                    const std::vector<int>& casas) {
+    temPosicao_ = true;
+    notas_ = std::move(notas);
+    dedosMaoDireita_ = atribuirDedosMaoDireita(dedos, casas, instrumento().getNumeroCordas());
+}
+
+void FretwynHandler::limparPosicao() {
+    temPosicao_ = false;
+    notas_.clear();
+    dedosMaoDireita_.clear();
+}
+
+// The notes and fingers stay: with no voicing no stroke sounds anyway.
+void FretwynHandler::liberarPosicao() { temPosicao_ = false; }
+
+void FretwynHandler::atualizarCompasso(int tick) { FachadaGUI::getInstance().atualizarCompasso(tick); }
+
+void FretwynHandler::atualizarPosicao(int tick) { FachadaGUI::getInstance().atualizarPosicao(tick); }
+
+void FretwynHandler::sincronizar(int tick) {
+    (void)tick;
+    limparPosicao();
+}

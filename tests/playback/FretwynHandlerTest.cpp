@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FachadaGUIFake.h"
+#include "instruments/InstrumentoCordas.h"
+#include "playback/FretwynHandler.h"
+#include "playback/RecordingMidiCatalog.h"
+#include "playback/SaidaMIDI.h"
+#include "playback/VisualChordEvent.h"
+#include "song/EventoAcorde.h"
+#include "song/EventoAndamento.h"
+#include "song/EventoDedilhado.h"
+#include "song/EventoGenericoMidi.h"
+#include "song/EventoMarcacaoLetra.h"
+#include "song/EventoNoteOffMidi.h"
+#include "song/EventoNoteOnMidi.h"
+#include "song/EventoSoloOff.h"
+#include "song/EventoSoloOn.h"
+#include "song/EventoVolumeMidi.h"
+
+namespace {
+
+using Mensagens = std::vector<MensagemMidi>;
+using Chamadas = std::vector<std::string>;
+
+constexpr int C3 = 48;
+constexpr int E3 = 52;
+constexpr int F3 = 53;
+constexpr int X = -1;
+constexpr uint8_t noteOn15 = 0x9F;
+
+const InstrumentoCordas violao("Viol\xE3o", "", 6, 12, 4, 24, {40, 45, 50, 55, 59, 64}, true);
+const InstrumentoCordas cavaquinho("Cavaquinho", "", 4, 12, 4, 24, {62, 67, 71, 74}, true);
+
+// A handler whose voicing a test sets directly.
+class Handler : public FretwynHandler {
+public:
+    using FretwynHandler::FretwynHandler;
+    using FretwynHandler::definirPosicao;
+};
+
+class FretwynHandlerTest : public ::testing::Test {
+protected:
+    FretwynHandlerTest()
+        : catalogo(std::make_shared<RecordingMidiCatalog>(1)), saida(catalogo),
+          handler(15, &saida, [this]() -> const InstrumentoCordas& { return *instrumento; }) {
+        enviadas().clear();
+    }
+    Mensagens& enviadas() { return catalogo->registro(saida.getIndiceDriver()).mensagens; }
+    // The C shape x32010 on the guitar.
+    void posicaoDo() { handler.definirPosicao({X, C3, E3, 55, 60, 64}, {6, 3, 2, 0, 1, 0}, {X, 3, 2, 0, 1, 0}); }
+    void executar(Evento&& evento) { handler.executar(&evento); }
+    Mensagens silenciarAcompanhamento() {
+        Mensagens todas;
+        for (int n = 0; n < 128; ++n) {
+            todas.push_back({noteOn15, static_cast<uint8_t>(n), 0});
+        }
+        return todas;
+    }
+
+    FachadaGUIFake::Instalada fachada;
+    std::shared_ptr<RecordingMidiCatalog> catalogo;
+    SaidaMIDI saida;
+    const InstrumentoCordas* instrumento = &violao;
+    Handler handler;
+};
+
+TEST(FretwynHandlerDedosTest, TheLowestPlayedStringTakesTheThumbAndTheOthersTheFingersInTurn) {
+    struct Caso {
+        const char* nome;
+        std::vector<int> dedos;
+        std::vector<int> casas;
+        int cordas;
+        std::vector<int> esperado;
+    };
+    const std::vector<Caso> casos = {
+        {"six strings played", {1, 3, 4, 2, 1, 1}, {3, 5, 5, 4, 3, 3}, 6, {5, 6, 1, 2, 3, 4}},
+        {"lowest string muted", {6, 3, 2, 0, 1, 0}, {X, 3, 2, 0, 1, 0}, 6, {6, 5, 1, 2, 3, 4}},
+        {"two lowest muted", {6, 6, 0, 2, 3, 1}, {X, X, 0, 2, 3, 2}, 6, {6, 6, 5, 1, 2, 3}},
+        {"a fret of -1 or a finger of -1 plays nothing", {0, -1, 0, 0}, {X, 2, 0, 0}, 4, {6, 6, 5, 1}},
+        {"four strings keep the second string", {0, 0, 0, 0}, {0, 0, 0, 0}, 4, {5, 1, 2, 3}},
+        {"the fingers wrap after the little finger", {0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}, 7,
+         {5, 6, 1, 2, 3, 4, 0}},
+    };
+    for (const Caso& caso : casos) {
+        EXPECT_EQ(FretwynHandler::atribuirDedosMaoDireita(caso.dedos, caso.casas, caso.cordas), caso.esperado)
+            << caso.nome;
+    }
+}
+
+TEST_F(FretwynHandlerTest, AStrokeSoundsTheNoteOfTheStringItsFingerPlaysAndLightsTheFinger) {
+    posicaoDo();
+    executar(EventoDedilhado(0, 5, 100));
+    executar(EventoDedilhado(12, 5));
+    executar(EventoDedilhado(12, 1, 90));
+    EXPECT_EQ(enviadas(), (Mensagens{{noteOn15, C3, 100}, {noteOn15, C3, 0}, {noteOn15, E3, 90}}));
+    EXPECT_EQ(fachada->chamadas, (Chamadas{"acenderDedoMaoDireita(5, 1)", "apagarDedoMaoDireita(5, 1)",
+                                           "acenderDedoMaoDireita(1, 2)"}));
+}
+
+TEST_F(FretwynHandlerTest, StrokesWithNoStringOrNoVoicingAreDropped) {
+    posicaoDo();
+    executar(EventoDedilhado(0, 6, 100));
+    executar(EventoDedilhado(0, -1, 100));
+    executar(EventoDedilhado(0, 0, 100));
+    handler.liberarPosicao();
+    executar(EventoDedilhado(0, 5, 100));
+    EXPECT_TRUE(enviadas().empty());
+    EXPECT_TRUE(fachada->chamadas.empty());
+}
+
+TEST_F(FretwynHandlerTest, FollowingATrackStrokesSoundWithoutLightingButAnEndStillPutsTheFingerOut) {
+    posicaoDo();
+    fachada->instrumentoTrilhaSelecionado = 2;
+    executar(EventoDedilhado(0, 2, 100));
+    executar(EventoDedilhado(10, 2));
+    EXPECT_EQ(enviadas(), (Mensagens{{noteOn15, 55, 100}, {noteOn15, 55, 0}}));
+    EXPECT_EQ(fachada->chamadas, (Chamadas{"apagarDedoMaoDireita(2, 3)"}));
+}
+
+TEST_F(FretwynHandlerTest, OnAFourStringInstrumentAFingerIsLookedForAmongItsFourStrings) {
+    instrumento = &cavaquinho;
+    handler.definirPosicao({62, 67, 71, 74}, {0, 0, 0, 0}, {0, 0, 0, 0});
+    EXPECT_EQ(handler.getDedosMaoDireita(), (std::vector<int>{5, 1, 2, 3}));
+    executar(EventoDedilhado(0, 3, 80));
+    executar(EventoDedilhado(0, 4, 80));
+    EXPECT_EQ(enviadas(), (Mensagens{{noteOn15, 74, 80}}));
+}
+
+TEST_F(FretwynHandlerTest, AChordEventDropsTheVoicingFramesItsSlotAndSilencesTheAccompaniment) {
+    struct Caso {
+        const char* nome;
+        std::unique_ptr<Evento> evento;
+    };
+    std::vector<Caso> casos;
+    casos.push_back({"chord", std::make_unique<EventoAcorde>(100, "G", 0)});
+    casos.push_back({"chord in a solo", std::make_unique<VisualChordEvent>(100, "G", 0)});
+    for (Caso& caso : casos) {
+        fachada->instrumentoTrilhaSelecionado = 2;
+        posicaoDo();
+        enviadas().clear();
+        fachada->chamadas.clear();
+        handler.executar(caso.evento.get());
+        EXPECT_FALSE(handler.temPosicao()) << caso.nome;
+        EXPECT_TRUE(handler.getNotas().empty()) << caso.nome;
+        // Tick 100 lies in slot 3 (ticks 96 to 143).
+        EXPECT_EQ(fachada->chamadas, (Chamadas{"selecionarAcordeLetra(3)"})) << caso.nome;
+        EXPECT_EQ(enviadas(), silenciarAcompanhamento()) << caso.nome;
+    }
+}
+
+TEST_F(FretwynHandlerTest, StoppingDropsTheVoicingButKeepsItsNotes) {
+    posicaoDo();
+    handler.liberarPosicao();
+    EXPECT_FALSE(handler.temPosicao());
+    EXPECT_EQ(handler.getNotas().size(), 6u);
+}
+
+TEST_F(FretwynHandlerTest, TempoSyllableAndPositionGoToTheWindows) {
+    executar(EventoAndamento(96, 100));
+    executar(EventoMarcacaoLetra(150, 4, 3, 1));
+    handler.atualizarCompasso(192);
+    handler.atualizarPosicao(96);
+    EXPECT_EQ(fachada->chamadas, (Chamadas{"setAndamento(100)", "selecionarSilaba(150)", "atualizarCompasso(192)",
+                                           "atualizarPosicao(96)"}));
+    EXPECT_TRUE(enviadas().empty());
+}
+
+TEST_F(FretwynHandlerTest, TrackEventsSoundOnTheirOwnChannels) {
+    executar(EventoNoteOnMidi(0, 3, 60, 90));
+    executar(EventoNoteOffMidi(0, 3, 60));
+    executar(EventoVolumeMidi(0, 3, 100));
+    executar(EventoGenericoMidi(0, 176, 3, 10, 64));
+    EXPECT_EQ(enviadas(), (Mensagens{{0x93, 60, 90}, {0x93, 60, 0}, {0xB3, 7, 100}, {179, 10, 64}}));
+    EXPECT_TRUE(fachada->chamadas.empty());
+}
+
+TEST_F(FretwynHandlerTest, SoloNotesSoundOnTheHandlersChannelFromTheTuningAndShowWhenFollowingTheInstrument) {
+    executar(EventoSoloOn(3, 2, 0, 1, 120));
+    executar(EventoSoloOff(3, 2, 24));
+    fachada->instrumentoTrilhaSelecionado = 2;
+    executar(EventoSoloOn(1, 1, 48, 1, 110));
+    executar(EventoSoloOff(1, 1, 60));
+    EXPECT_EQ(enviadas(), (Mensagens{{noteOn15, F3, 120}, {noteOn15, F3, 0}, {noteOn15, 46, 110}, {noteOn15, 46, 0}}));
+    EXPECT_EQ(fachada->chamadas, (Chamadas{"mostrarNotaSolo(3, 2, 1)", "apagarNotaSolo(3, 2)"}));
+}
+
+TEST_F(FretwynHandlerTest, ASoloNoteWithNoStringOrOnAStringTheInstrumentLacksIsSkipped) {
+    instrumento = &cavaquinho;
+    executar(EventoSoloOn(3, -1, 0, 1, 120));
+    executar(EventoSoloOn(3, 4, 0, 1, 120));
+    executar(EventoSoloOff(3, 5, 10));
+    executar(EventoSolo(3, 2, 10));
+    EXPECT_TRUE(enviadas().empty());
+    EXPECT_TRUE(fachada->chamadas.empty());
+}
+
+} // namespace
