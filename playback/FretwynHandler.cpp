@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/FachadaGUI.h"
-#include "instruments/GerenciadorInstrumentos.h"
+#include "instruments/InstrumentoCordas.h"
 #include "playback/SaidaMIDI.h"
 #include "playback/VisualChordEvent.h"
 #include "song/EventoAcorde.h"
@@ -37,9 +37,7 @@ FretwynHandler::FretwynHandler(int canal, SaidaMIDI* saida, InstrumentoAtual ins
 
 SaidaMIDI& FretwynHandler::saida() { return saida_ ? *saida_ : SaidaMIDI::getInstance(); }
 
-const InstrumentoCordas& FretwynHandler::instrumento() const {
-    return instrumento_ ? instrumento_() : GerenciadorInstrumentos::getInstance().getInstrumentoAtual();
-}
+const InstrumentoCordas& FretwynHandler::instrumento() const { return InstrumentoExecucao::obter(instrumento_); }
 
 bool FretwynHandler::segueInstrumento() const { return FachadaGUI::getInstance().getInstrumentoTrilhaSelecionado() == 0; }
 

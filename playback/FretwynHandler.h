@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "playback/EventHandler.h"
+#include "playback/InstrumentoAtual.h"
 
 class InstrumentoCordas;
 class SaidaMIDI;
@@ -14,9 +14,6 @@ class SaidaMIDI;
 // accompaniment (0) are the accompaniment's fingers and the song's solo notes shown.
 class FretwynHandler : public EventHandler {
 public:
-    // The current instrument, asked on every event that needs its tuning or strings.
-    using InstrumentoAtual = std::function<const InstrumentoCordas&()>;
-
     // A right-hand finger that plays no string.
     static constexpr int semDedo = 6;
 
