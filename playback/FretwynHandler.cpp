@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chords/Especialista.h"
 #include "foundation/FachadaGUI.h"
 #include "instruments/InstrumentoCordas.h"
 #include "playback/SaidaMIDI.h"
@@ -51,7 +52,15 @@ void FretwynHandler::executar(Evento* evento) {
         saida().pararNotas(canalAcompanhamento);
     } else if (auto* acorde = dynamic_cast<EventoAcorde*>(evento)) {
         limparPosicao();
-        exibirAcorde(slotDoTick(acorde->getInstante()));
+        posicao_ = std::make_unique<PosicaoHarmonicaInstrumentoCordas>(acorde->getNome(),
+                                                                       static_cast<int64_t>(acorde->getCodigo()));
+        calcularNotas();
+        const int slot = slotDoTick(acorde->getInstante());
+        if (segueInstrumento()) {
+            mostrarPosicao(slot);
+        } else {
+            gui.selecionarAcordeLetra(Instante(slot));
+        }
         saida().pararNotas(canalAcompanhamento);
     } else if (auto* andamento = dynamic_cast<EventoAndamento*>(evento)) {
         gui.setAndamento(andamento->getAndamento());
@@ -72,7 +81,7 @@ void FretwynHandler::executar(Evento* evento) {
 }
 
 void FretwynHandler::executarDedilhado(const EventoDedilhado& evento) {
-    if (!temPosicao_) {
+    if (!posicao_) {
         return;
     }
     int linha = evento.getLinha();
@@ -121,8 +130,24 @@ void FretwynHandler::executarSolo(const EventoSolo& evento) {
     }
 }
 
-void FretwynHandler::exibirAcorde(int slot) {
-    FachadaGUI::getInstance().selecionarAcordeLetra(Instante(slot));
+void FretwynHandler::calcularNotas() {
+    if (!posicao_) {
+        return;
+    }
+    const InstrumentoCordas& atual = instrumento();
+    notas_ = posicao_->getNotas(atual.getAfinacao());
+    dedosMaoDireita_ = atribuirDedosMaoDireita(posicao_->getDedos(), posicao_->getCasas(), atual.getNumeroCordas());
+}
+
+void FretwynHandler::mostrarPosicao(int slot) {
+    if (!posicao_) {
+        return;
+    }
+    const Especialista& especialista = Especialista::getInstance();
+    FachadaGUI& gui = FachadaGUI::getInstance();
+    gui.mostrarAcorde(Instante(slot), posicao_.get(), especialista.getNotaRaiz(posicao_->getCodigo()),
+                      especialista.temBemol(posicao_->getNome()), dedosMaoDireita_);
+    gui.selecionarAcordeLetra(Instante(slot));
 }
 
 std::vector<int> FretwynHandler::atribuirDedosMaoDireita(const std::vector<int>& dedos, const std::vector<int>& casas,
@@ -158,21 +183,14 @@ int FretwynHandler::getCordaPorDedo(int linha) const {
     return -1;
 }
 
-void FretwynHandler::definirPosicao(std::vector<int> notas, const std::vector<int>& dedos,
-                                    const std::vector<int>& casas) {
-    temPosicao_ = true;
-    notas_ = std::move(notas);
-    dedosMaoDireita_ = atribuirDedosMaoDireita(dedos, casas, instrumento().getNumeroCordas());
-}
-
 void FretwynHandler::limparPosicao() {
-    temPosicao_ = false;
+    posicao_.reset();
     notas_.clear();
     dedosMaoDireita_.clear();
 }
 
 // The notes and fingers stay: with no voicing no stroke sounds anyway.
-void FretwynHandler::liberarPosicao() { temPosicao_ = false; }
+void FretwynHandler::liberarPosicao() { posicao_.reset(); }
 
 void FretwynHandler::atualizarCompasso(int tick) { FachadaGUI::getInstance().atualizarCompasso(tick); }
 

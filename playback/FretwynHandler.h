@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "chords/PosicaoHarmonicaInstrumentoCordas.h"
 #include "playback/EventHandler.h"
 #include "playback/InstrumentoAtual.h"
 
@@ -35,30 +37,28 @@ public:
     // The first of the first six strings that the finger plays, or -1.
     int getCordaPorDedo(int linha) const;
 
-    bool temPosicao() const { return temPosicao_; }
+    // The current chord voicing, or null.
+    const PosicaoHarmonicaInstrumentoCordas* getPosicao() const { return posicao_.get(); }
+    // The sounding note of each string of the voicing (-1 silent), empty without one.
     const std::vector<int>& getNotas() const { return notas_; }
     const std::vector<int>& getDedosMaoDireita() const { return dedosMaoDireita_; }
-
-protected:
-    // Makes current a voicing that sounds notas (one per string, -1 where the string is silent),
-    // fingered with dedos on casas by the left hand.
-    void definirPosicao(std::vector<int> notas, const std::vector<int>& dedos, const std::vector<int>& casas);
-    // Drops the voicing and its notes and fingers.
-    void limparPosicao();
 
 private:
     void executarDedilhado(const class EventoDedilhado& evento);
     void executarSolo(const class EventoSolo& evento);
-    // Frames the chord of the slot in the lyrics and, when the fretboard follows the instrument,
-    // shows the voicing.
-    void exibirAcorde(int slot);
+    // The notes and right-hand fingers of the voicing on the current instrument.
+    void calcularNotas();
+    // Shows the voicing on the fretboard and frames its chord in the lyrics.
+    void mostrarPosicao(int slot);
+    // Drops the voicing and its notes and fingers.
+    void limparPosicao();
     bool segueInstrumento() const;
     SaidaMIDI& saida();
     const InstrumentoCordas& instrumento() const;
 
     SaidaMIDI* saida_;
     InstrumentoAtual instrumento_;
-    bool temPosicao_ = false;
+    std::unique_ptr<PosicaoHarmonicaInstrumentoCordas> posicao_;
     std::vector<int> notas_;
     std::vector<int> dedosMaoDireita_;
 };

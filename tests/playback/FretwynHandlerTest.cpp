@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FachadaGUIFake.h"
+#include "chords/PosicaoHarmonicaInstrumentoCordas.h"
 #include "instruments/InstrumentoCordas.h"
 #include "playback/FretwynHandler.h"
 #include "playback/RecordingMidiCatalog.h"
@@ -35,12 +36,16 @@ constexpr uint8_t noteOn15 = 0x9F;
 const InstrumentoCordas violao("Viol\xE3o", "", 6, 12, 4, 24, {40, 45, 50, 55, 59, 64}, true);
 const InstrumentoCordas cavaquinho("Cavaquinho", "", 4, 12, 4, 24, {62, 67, 71, 74}, true);
 
-// A handler whose voicing a test sets directly.
-class Handler : public FretwynHandler {
-public:
-    using FretwynHandler::FretwynHandler;
-    using FretwynHandler::definirPosicao;
-};
+int64_t chave(const std::vector<int>& casas, const std::vector<int>& dedos) {
+    return PosicaoHarmonicaInstrumentoCordas("", casas, dedos).getChave();
+}
+
+// C as x32010 on the guitar.
+const int64_t chaveDo = chave({X, 3, 2, 0, 1, 0}, {6, 3, 2, 0, 1, 0});
+// Bb as the barre x13331.
+const int64_t chaveSiBemol = chave({X, 1, 3, 3, 3, 1}, {6, 1, 3, 3, 3, 1});
+// What a solo period starts with: no string played.
+const int64_t chaveMuda = chave({X, X, X, X, X, X}, {6, 6, 6, 6, 6, 6});
 
 class FretwynHandlerTest : public ::testing::Test {
 protected:
@@ -51,7 +56,11 @@ protected:
     }
     Mensagens& enviadas() { return catalogo->registro(saida.getIndiceDriver()).mensagens; }
     // The C shape x32010 on the guitar.
-    void posicaoDo() { handler.definirPosicao({X, C3, E3, 55, 60, 64}, {6, 3, 2, 0, 1, 0}, {X, 3, 2, 0, 1, 0}); }
+    void posicaoDo() {
+        executar(EventoAcorde(0, "C", chaveDo));
+        enviadas().clear();
+        fachada->chamadas.clear();
+    }
     void executar(Evento&& evento) { handler.executar(&evento); }
     Mensagens silenciarAcompanhamento() {
         Mensagens todas;
@@ -65,7 +74,7 @@ protected:
     std::shared_ptr<RecordingMidiCatalog> catalogo;
     SaidaMIDI saida;
     const InstrumentoCordas* instrumento = &violao;
-    Handler handler;
+    FretwynHandler handler;
 };
 
 TEST(FretwynHandlerDedosTest, TheLowestPlayedStringTakesTheThumbAndTheOthersTheFingersInTurn) {
@@ -123,39 +132,73 @@ TEST_F(FretwynHandlerTest, FollowingATrackStrokesSoundWithoutLightingButAnEndSti
 
 TEST_F(FretwynHandlerTest, OnAFourStringInstrumentAFingerIsLookedForAmongItsFourStrings) {
     instrumento = &cavaquinho;
-    handler.definirPosicao({62, 67, 71, 74}, {0, 0, 0, 0}, {0, 0, 0, 0});
+    executar(EventoAcorde(0, "C6", chave({0, 0, 0, 0}, {0, 0, 0, 0})));
+    enviadas().clear();
     EXPECT_EQ(handler.getDedosMaoDireita(), (std::vector<int>{5, 1, 2, 3}));
     executar(EventoDedilhado(0, 3, 80));
     executar(EventoDedilhado(0, 4, 80));
     EXPECT_EQ(enviadas(), (Mensagens{{noteOn15, 74, 80}}));
 }
 
-TEST_F(FretwynHandlerTest, AChordEventDropsTheVoicingFramesItsSlotAndSilencesTheAccompaniment) {
+TEST_F(FretwynHandlerTest, AChordEventTakesItsVoicingShowsItAndSilencesThePreviousChord) {
     struct Caso {
         const char* nome;
-        std::unique_ptr<Evento> evento;
+        int seguido;
+        EventoAcorde evento;
+        std::vector<int> notas;
+        Chamadas chamadas;
     };
-    std::vector<Caso> casos;
-    casos.push_back({"chord", std::make_unique<EventoAcorde>(100, "G", 0)});
-    casos.push_back({"chord in a solo", std::make_unique<VisualChordEvent>(100, "G", 0)});
-    for (Caso& caso : casos) {
-        fachada->instrumentoTrilhaSelecionado = 2;
-        posicaoDo();
-        enviadas().clear();
+    // Tick 100 lies in slot 3 (ticks 96 to 143).
+    const std::vector<Caso> casos = {
+        {"C followed", 0, EventoAcorde(100, "C", chaveDo), {X, C3, E3, 55, 60, 64},
+         {"mostrarAcorde(3, posicao, 0, 0, [6 5 1 2 3 4])", "selecionarAcordeLetra(3)"}},
+        {"Bb followed: root and flat", 0, EventoAcorde(100, "Bb", chaveSiBemol), {X, 46, 53, 58, 62, 65},
+         {"mostrarAcorde(3, posicao, 10, 1, [6 5 1 2 3 4])", "selecionarAcordeLetra(3)"}},
+        {"C while a track is followed", 2, EventoAcorde(100, "C", chaveDo), {X, C3, E3, 55, 60, 64},
+         {"selecionarAcordeLetra(3)"}},
+    };
+    for (const Caso& caso : casos) {
+        fachada->instrumentoTrilhaSelecionado = caso.seguido;
         fachada->chamadas.clear();
-        handler.executar(caso.evento.get());
-        EXPECT_FALSE(handler.temPosicao()) << caso.nome;
-        EXPECT_TRUE(handler.getNotas().empty()) << caso.nome;
-        // Tick 100 lies in slot 3 (ticks 96 to 143).
-        EXPECT_EQ(fachada->chamadas, (Chamadas{"selecionarAcordeLetra(3)"})) << caso.nome;
+        enviadas().clear();
+        std::unique_ptr<Evento> evento = caso.evento.clonar();
+        handler.executar(evento.get());
+        ASSERT_NE(handler.getPosicao(), nullptr) << caso.nome;
+        EXPECT_EQ(handler.getPosicao()->getNome(), caso.evento.getNome()) << caso.nome;
+        EXPECT_EQ(handler.getNotas(), caso.notas) << caso.nome;
+        EXPECT_EQ(fachada->chamadas, caso.chamadas) << caso.nome;
+        // Also when the voicing is unchanged, everything the previous chord left sounding stops.
         EXPECT_EQ(enviadas(), silenciarAcompanhamento()) << caso.nome;
     }
+}
+
+TEST_F(FretwynHandlerTest, AChordInsideASoloIsOnlyFramedAndDropsTheVoicing) {
+    posicaoDo();
+    executar(VisualChordEvent(100, "G", chaveDo));
+    EXPECT_EQ(handler.getPosicao(), nullptr);
+    EXPECT_TRUE(handler.getNotas().empty());
+    EXPECT_EQ(fachada->chamadas, (Chamadas{"selecionarAcordeLetra(3)"}));
+    EXPECT_EQ(enviadas(), silenciarAcompanhamento());
+}
+
+TEST_F(FretwynHandlerTest, NoStrokeSoundsFromASoloPeriodsStartUntilTheNextChord) {
+    posicaoDo();
+    executar(EventoAcorde(96, "", chaveMuda));
+    enviadas().clear();
+    for (int linha = 0; linha < 6; ++linha) {
+        executar(EventoDedilhado(100, linha, 100));
+    }
+    EXPECT_TRUE(enviadas().empty());
+    executar(EventoAcorde(192, "C", chaveDo));
+    enviadas().clear();
+    executar(EventoDedilhado(200, 5, 100));
+    EXPECT_EQ(enviadas(), (Mensagens{{noteOn15, C3, 100}}));
 }
 
 TEST_F(FretwynHandlerTest, StoppingDropsTheVoicingButKeepsItsNotes) {
     posicaoDo();
     handler.liberarPosicao();
-    EXPECT_FALSE(handler.temPosicao());
+    EXPECT_EQ(handler.getPosicao(), nullptr);
     EXPECT_EQ(handler.getNotas().size(), 6u);
 }
 
