@@ -340,19 +340,7 @@ EfeitoBatida GerenciadorPersistenciaGP::lerEfeitoBatida() {
     const uint8_t f1 = lerByteSemSinal();
     const uint8_t f2 = lerByteSemSinal();
     if (f1 & 0x20) {
-        switch (lerByteSemSinal()) {
-        case 1:
-            efeito.setTapping(true);
-            break;
-        case 2:
-            efeito.setSlapping(true);
-            break;
-        case 3:
-            efeito.setPopping(true);
-            break;
-        default:
-            break;
-        }
+        aplicarTipoBatida(efeito, lerByteSemSinal());
     }
     if (f2 & 0x04) {
         efeito.setTremoloBar(lerBend());
@@ -383,6 +371,19 @@ BendGP4 GerenciadorPersistenciaGP::lerBend() {
 
 MixTableChange GerenciadorPersistenciaGP::lerMixTableChange() {
     MixTableChange mix;
+    std::array<MixElement, MixTableChange::NUMERO_ELEMENTOS> elementos = lerElementosMix();
+    const uint8_t aplicar = lerByteSemSinal();
+    for (int bit = 0; bit < 6; ++bit) {
+        elementos[bit + 1].setAplicarTodas(aplicar & (1u << bit));
+    }
+    elementos[MixTableChange::ANDAMENTO].setAplicarTodas(true);
+    for (int i = 0; i < MixTableChange::NUMERO_ELEMENTOS; ++i) {
+        mix.setElemento(i, elementos[i]);
+    }
+    return mix;
+}
+
+std::array<MixElement, MixTableChange::NUMERO_ELEMENTOS> GerenciadorPersistenciaGP::lerElementosMix() {
     std::array<MixElement, MixTableChange::NUMERO_ELEMENTOS> elementos{};
     for (int i = MixTableChange::INSTRUMENTO; i < MixTableChange::ANDAMENTO; ++i) {
         elementos[i].setValor(lerByte());
@@ -394,15 +395,23 @@ MixTableChange GerenciadorPersistenciaGP::lerMixTableChange() {
             elementos[i].setDuracaoTransicao(static_cast<uint8_t>(lerByte()));
         }
     }
-    const uint8_t aplicar = lerByteSemSinal();
-    for (int bit = 0; bit < 6; ++bit) {
-        elementos[bit + 1].setAplicarTodas(aplicar & (1u << bit));
+    return elementos;
+}
+
+void GerenciadorPersistenciaGP::aplicarTipoBatida(EfeitoBatida& efeito, uint8_t tipo) {
+    switch (tipo) {
+    case 1:
+        efeito.setTapping(true);
+        break;
+    case 2:
+        efeito.setSlapping(true);
+        break;
+    case 3:
+        efeito.setPopping(true);
+        break;
+    default:
+        break;
     }
-    elementos[MixTableChange::ANDAMENTO].setAplicarTodas(true);
-    for (int i = 0; i < MixTableChange::NUMERO_ELEMENTOS; ++i) {
-        mix.setElemento(i, elementos[i]);
-    }
-    return mix;
 }
 
 AcordeGP4 GerenciadorPersistenciaGP::lerAcorde() {

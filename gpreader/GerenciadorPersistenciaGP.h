@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -109,6 +110,11 @@ protected:
     // Accepts the end of the bytes, or exactly four zero bytes that some writers leave there.
     void verificarFim() const;
     [[noreturn]] void falhar(const std::string& motivo) const;
+    // The seven byte values and the tempo int of a mix table change, then a transition byte for
+    // each change but the instrument's.
+    std::array<MixElement, MixTableChange::NUMERO_ELEMENTOS> lerElementosMix();
+    // The slap kind of the beat effects: 1 tapping, 2 slapping, 3 popping; other kinds set nothing.
+    static void aplicarTipoBatida(EfeitoBatida& efeito, uint8_t tipo);
     // Six values of a chord diagram, one per string, read with the given primitive.
     // The file gives the first (highest) string first; the diagram keeps the lowest first.
     template <typename Leitura> std::vector<int> lerCordasAcorde(Leitura ler) {

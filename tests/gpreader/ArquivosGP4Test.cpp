@@ -8,20 +8,29 @@
 #include "JsonTeste.h"
 #include "TestPaths.h"
 #include "foundation/DException.h"
+#include "gpreader/GerenciadorPersistenciaGP3.h"
 #include "gpreader/GerenciadorPersistenciaGP4.h"
 #include "platform/text/Cp1252.h"
 
 namespace {
 
-std::vector<std::string> arquivosGP4() {
+std::vector<std::string> arquivos(const std::string& extensao) {
     std::vector<std::string> nomes;
     for (const auto& e : std::filesystem::directory_iterator(TestPaths::dados("gp"))) {
-        if (e.path().extension() == ".gp4") {
+        if (e.path().extension() == extensao) {
             nomes.push_back(e.path().filename().string());
         }
     }
     std::sort(nomes.begin(), nomes.end());
     return nomes;
+}
+
+// The reader for the file's extension.
+MusicaGP4 ler(const std::string& nome) {
+    if (nome.ends_with(".gp3")) {
+        return GerenciadorPersistenciaGP3::getInstance().abrirMusica(TestPaths::dados("gp/" + nome));
+    }
+    return GerenciadorPersistenciaGP4::getInstance().abrirMusica(TestPaths::dados("gp/" + nome));
 }
 
 struct Contagem {
@@ -62,17 +71,19 @@ Contagem contar(const TrackGP4& track) {
 //   played twice); the facts give the number of plays, one more.
 // - Time signatures: a measure header without one keeps 0 in our model; the facts carry the
 //   signature over from the measure before, which the test does too.
-// - Chord diagrams: pgp-effects.gp4 holds one diagram without a name (measure 8, first beat;
-//   frets and fingers shown), which the facts do not count; a diagram read is a diagram, so ours does.
+// - Chord diagrams: pgp-effects.gp4 and .gp3 hold one diagram without a name (measure 8, first
+//   beat; frets shown), which the facts do not count; a diagram read is a diagram, so ours does.
 TEST(ArquivosGP4, EveryFileAgreesWithTheIndependentFacts) {
     const JsonTeste fatos = JsonTeste::lerArquivo(TestPaths::dados("gp/facts.json"));
-    const std::vector<std::string> nomes = arquivosGP4();
+    std::vector<std::string> nomes = arquivos(".gp4");
     ASSERT_EQ(nomes.size(), 19u);
+    const std::vector<std::string> gp3 = arquivos(".gp3");
+    ASSERT_EQ(gp3.size(), 13u);
+    nomes.insert(nomes.end(), gp3.begin(), gp3.end());
     for (const std::string& nome : nomes) {
         SCOPED_TRACE(nome);
         const JsonTeste& f = fatos[nome];
-        GerenciadorPersistenciaGP4 leitor;
-        const MusicaGP4 musica = leitor.abrirMusica(TestPaths::dados("gp/" + nome));
+        const MusicaGP4 musica = ler(nome);
 
         EXPECT_EQ(musica.getTitulo(), f["title"].texto());
         EXPECT_EQ(musica.getArtista(), f["artist"].texto());
@@ -123,7 +134,7 @@ TEST(ArquivosGP4, EveryFileAgreesWithTheIndependentFacts) {
             EXPECT_EQ(musica.getCanais().at(registro).getInstrumento(), ft["program"].inteiro());
 
             const Contagem c = contar(track);
-            const int acordesSemNome = nome == "pgp-effects.gp4" ? 1 : 0;
+            const int acordesSemNome = nome.starts_with("pgp-effects.") ? 1 : 0;
             EXPECT_EQ(c.acordes, ft["chordDiagrams"].inteiro() + acordesSemNome);
             EXPECT_EQ(track.temAcordes(), c.acordes > 0);
             EXPECT_EQ(c.batidas + c.graceNotes, ft["beats"].inteiro());
@@ -145,30 +156,33 @@ TEST(ArquivosGP4, TheChordFileGivesItsFifteenDiagramsWithNamesAndFrets) {
         {"C/5+", {-1, 3, -1, 1, 5, 4}}, {"Cadd9", {-1, 3, 0, 0, 1, 0}}, {"C", {-1, 3, 2, -1, 1, 0}},
         {"F", {1, 3, 3, 2, 1, 1}},      {"E", {0, 2, 2, 4, 5, 4}},      {"Gm6add9/F", {1, 1, 2, 2, 3, 3}},
     };
-    const MusicaGP4 musica =
-        GerenciadorPersistenciaGP4::getInstance().abrirMusica(TestPaths::dados("gp/pgp-chords.gp4"));
-    ASSERT_EQ(musica.getTracks().size(), 1u);
-    const TrackGP4& track = musica.getTracks()[0];
-    EXPECT_TRUE(track.temAcordes());
-    std::vector<const BatidaGP4*> comAcorde;
-    for (const auto& compasso : track.getCompassos()) {
-        for (const auto& batida : compasso.getBatidas()) {
-            if (batida.getAcorde().isValido()) {
-                comAcorde.push_back(&batida);
+    // Both versions store the diagrams in their own layouts; they read to the same chords.
+    for (const char* nome : {"pgp-chords.gp4", "pgp-chords.gp3"}) {
+        SCOPED_TRACE(nome);
+        const MusicaGP4 musica = ler(nome);
+        ASSERT_EQ(musica.getTracks().size(), 1u);
+        const TrackGP4& track = musica.getTracks()[0];
+        EXPECT_TRUE(track.temAcordes());
+        std::vector<const BatidaGP4*> comAcorde;
+        for (const auto& compasso : track.getCompassos()) {
+            for (const auto& batida : compasso.getBatidas()) {
+                if (batida.getAcorde().isValido()) {
+                    comAcorde.push_back(&batida);
+                }
             }
         }
-    }
-    ASSERT_EQ(comAcorde.size(), std::size(esperados));
-    for (std::size_t i = 0; i < comAcorde.size(); ++i) {
-        EXPECT_EQ(comAcorde[i]->getAcorde().getNome(), esperados[i].nome) << i;
-        EXPECT_EQ(comAcorde[i]->getAcorde().getTrastes(), esperados[i].trastes) << esperados[i].nome;
-    }
-    // The order of the frets is that of the notes played with the diagram: the first C beat
-    // plays x-3-2-0-1-0, the F beat a barre on the first fret.
-    for (std::size_t i : {std::size_t(0), std::size_t(12)}) {
-        const auto& trastes = comAcorde[i]->getAcorde().getTrastes();
-        for (const NotaGP4& nota : comAcorde[i]->getNotas()) {
-            EXPECT_EQ(nota.getTraste(), trastes.at(nota.getCorda())) << esperados[i].nome;
+        ASSERT_EQ(comAcorde.size(), std::size(esperados));
+        for (std::size_t i = 0; i < comAcorde.size(); ++i) {
+            EXPECT_EQ(comAcorde[i]->getAcorde().getNome(), esperados[i].nome) << i;
+            EXPECT_EQ(comAcorde[i]->getAcorde().getTrastes(), esperados[i].trastes) << esperados[i].nome;
+        }
+        // The order of the frets is that of the notes played with the diagram: the first C beat
+        // plays x-3-2-0-1-0, the F beat a barre on the first fret.
+        for (std::size_t i : {std::size_t(0), std::size_t(12)}) {
+            const auto& trastes = comAcorde[i]->getAcorde().getTrastes();
+            for (const NotaGP4& nota : comAcorde[i]->getNotas()) {
+                EXPECT_EQ(nota.getTraste(), trastes.at(nota.getCorda())) << esperados[i].nome;
+            }
         }
     }
 }

@@ -73,8 +73,10 @@ struct TrackTeste {
     }
 };
 
-// A whole Guitar Pro 4 file with the given measure headers, track headers and measure contents.
+// A whole Guitar Pro 4 file with the given measure headers, track headers and measure contents;
+// a Guitar Pro 3 file when gp3 is set.
 struct ArquivoTeste {
+    bool gp3 = false;
     std::string versao = "FICHIER GUITAR PRO v4.06";
     std::string titulo = "Song";
     int tonalidade = 0;
@@ -91,11 +93,15 @@ struct ArquivoTeste {
         }
         b.i32(2).textoIntByte("line 1").textoIntByte("line 2"); // notice
         b.u8(0);                                                // triplet feel
-        b.i32(1);                                               // lyrics track
-        for (int i = 0; i < 5; ++i) {
-            b.i32(i + 1).textoInt(i == 0 ? "la la" : "");
+        if (gp3) {
+            b.i32(96).i32(tonalidade); // tempo, key; no lyrics or octave
+        } else {
+            b.i32(1); // lyrics track
+            for (int i = 0; i < 5; ++i) {
+                b.i32(i + 1).textoInt(i == 0 ? "la la" : "");
+            }
+            b.i32(96).u8(tonalidade).i32(-1); // tempo, key, octave
         }
-        b.i32(96).u8(tonalidade).i32(-1); // tempo, key, octave
         for (int c = 0; c < 64; ++c) {
             b.i32(c).bytes({13, 8, 0, 0, 0, 0, 0, 0});
         }

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "BytesGP.h"
+#include "gpreader/GerenciadorPersistenciaGP3.h"
 #include "gpreader/GerenciadorPersistenciaGP4.h"
 
 // Feeds bytes to a reader so that one record at a time can be read and its length checked.
-class LeituraGP : public ::testing::Test {
+template <typename Leitor> class LeituraCom : public ::testing::Test {
 protected:
-    GerenciadorPersistenciaGP4& com(const BytesGP& bytes) {
+    Leitor& com(const BytesGP& bytes) {
         dados_ = bytes.get();
         leitor_.iniciarLeitura(dados_);
         return leitor_;
@@ -17,6 +18,9 @@ protected:
     std::size_t restantes() const { return leitor_.getRestante(); }
 
 private:
-    GerenciadorPersistenciaGP4 leitor_;
+    Leitor leitor_;
     std::vector<uint8_t> dados_;
 };
+
+using LeituraGP = LeituraCom<GerenciadorPersistenciaGP4>;
+using LeituraGP3 = LeituraCom<GerenciadorPersistenciaGP3>;
