@@ -3,15 +3,13 @@
 #include <memory>
 #include <vector>
 
+#include "GradeTeste.h"
 #include "editors/SequenciaEventoEdicao.h"
 
 namespace {
 
 EventoEdicao celula(int inicio, int fim, int intensidade = 100, bool tocando = true) {
-    EventoEdicao c;
-    c.inicio = inicio;
-    c.fim = fim;
-    c.informacoes.push_back(std::make_shared<InfAdicionalIntensidade>(intensidade));
+    EventoEdicao c = GradeTeste::celula(inicio, fim, intensidade);
     c.tocando = tocando;
     return c;
 }
