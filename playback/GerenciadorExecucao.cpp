@@ -2,12 +2,104 @@
 
 #include <algorithm>
 
+#include "chords/PosicaoHarmonicaInstrumentoCordas.h"
 #include "instruments/InstrumentoCordas.h"
+#include "instruments/Padrao.h"
+#include "playback/SaidaMIDI.h"
+#include "playback/VisualChordEvent.h"
+#include "song/EventoAcorde.h"
+#include "song/EventoAndamento.h"
 #include "song/EventoNoteOffMidi.h"
 #include "song/EventoNoteOnMidi.h"
 
 namespace {
+
 constexpr int oitava = 12;
+
+// Walks a song's sequence item by item: the key of the next item not before the first slot
+// assembled, then of each following item; at the last item it stays, and is not met again.
+template <class T> class Cursor {
+public:
+    Cursor(const Sequencia<T, Instante>* sequencia, int inicio) : sequencia_(sequencia) {
+        while (sequencia_ && posicao_ + 1 < sequencia_->getTamanho() && chave_ < Instante(inicio)) {
+            avancar();
+        }
+    }
+    bool em(int slot) const { return posicao_ >= 0 && chave_ == Instante(slot); }
+    const T& elemento() const { return sequencia_->getElementoPosicao(posicao_); }
+    void avancar() {
+        if (sequencia_ && posicao_ + 1 < sequencia_->getTamanho()) {
+            ++posicao_;
+            chave_ = sequencia_->getIndexador(posicao_);
+        }
+    }
+
+private:
+    const Sequencia<T, Instante>* sequencia_;
+    int posicao_ = -1;
+    Instante chave_;
+};
+
+std::unique_ptr<Evento> copiaEm(const Evento& evento, int tick) {
+    std::unique_ptr<Evento> copia = evento.clonar();
+    copia->setInstante(tick);
+    return copia;
+}
+
+// The pattern in force while the slots are laid out, and how far its strokes have been laid.
+class PercursoPadrao {
+public:
+    explicit PercursoPadrao(const Padrao* padrao) : padrao_(padrao) {}
+
+    const Padrao& padrao() const { return *padrao_; }
+    void iniciar(const Padrao* padrao, int tick) {
+        padrao_ = padrao;
+        inicio_ = tick;
+        indice_ = 0;
+    }
+
+    // Lays the strokes from tick t up to the first tick of the next slot, fim, inclusive.
+    void assentar(int t, int fim, ListaEventosExecucao& lista) {
+        const ColecaoPtr<Evento>& eventos = padrao_->eventos();
+        const int n = eventos.size();
+        if (n == 0) {
+            return;
+        }
+        const int duracao = padrao_->getDuracaoTicks();
+        int x = t;
+        for (;;) {
+            if (indice_ == n) {
+                if (x < inicio_ + duracao) {
+                    return;
+                }
+                // A pattern of no length would start again on the same tick for ever: its strokes
+                // are laid once.
+                if (duracao <= 0) {
+                    return;
+                }
+                inicio_ = x;
+                indice_ = 0;
+            }
+            const Evento& evento = *eventos.getElement(indice_);
+            const int a = inicio_ + evento.getInstante();
+            if (a > fim) {
+                return;
+            }
+            lista.adicionar(copiaEm(evento, a));
+            ++indice_;
+            if (a == fim) {
+                return;
+            }
+            x = a;
+        }
+    }
+
+private:
+    const Padrao* padrao_;
+    int inicio_ = 0;
+    int indice_ = 0;
+};
+
 } // namespace
 
 GerenciadorExecucao& GerenciadorExecucao::getInstance() {
@@ -15,7 +107,92 @@ GerenciadorExecucao& GerenciadorExecucao::getInstance() {
     return instancia;
 }
 
-GerenciadorExecucao::GerenciadorExecucao(InstrumentoAtual instrumento) : instrumento_(std::move(instrumento)) {}
+GerenciadorExecucao::GerenciadorExecucao(SaidaMIDI* saida, InstrumentoAtual instrumento)
+    : saida_(saida), instrumento_(std::move(instrumento)) {}
+
+SaidaMIDI& GerenciadorExecucao::saida() { return saida_ ? *saida_ : SaidaMIDI::getInstance(); }
+
+int64_t GerenciadorExecucao::chavePosicaoMuda() const {
+    const int cordas = InstrumentoExecucao::obter(instrumento_).getNumeroCordas();
+    return PosicaoHarmonicaInstrumentoCordas("", std::vector<int>(cordas, -1),
+                                             std::vector<int>(cordas, PosicaoHarmonicaInstrumentoCordas::kDedoCordaMuda))
+        .getChave();
+}
+
+void GerenciadorExecucao::montar(const Partes& partes, int inicio) {
+    Cursor<Padrao> padroes(partes.padroes, inicio);
+    Cursor<PosicaoHarmonica*> acordes(partes.acordes, inicio);
+    Cursor<int> andamentos(partes.andamentos, inicio);
+    size_t proximoSolo = 0;
+    while (proximoSolo < partes.solos.size() && partes.solos[proximoSolo].periodo.getInicio() < Instante(inicio)) {
+        ++proximoSolo;
+    }
+
+    static const Padrao padraoInicial;
+    PercursoPadrao percurso(&padraoInicial);
+    PeriodoInstante soloAtual;
+    bool acordeAssentado = false;
+    // Ticks count from slot 1.
+    int t = (inicio - 1) * ticksPorSlot;
+    eventos_.limpar();
+    duracao_ = 0;
+
+    for (int s = inicio; s <= partes.fim.getValor(); ++s, t += ticksPorSlot) {
+        const int inicioSlot = t;
+        // The tempo and the chord fall on the first chord time of the pattern in force before
+        // this slot's own pattern is taken; a pattern with no chord time takes neither.
+        const bool temTempoAcorde = percurso.padrao().getNumeroTemposAcordes() > 0;
+        if (andamentos.em(s)) {
+            if (temTempoAcorde) {
+                eventos_.adicionar(std::make_unique<EventoAndamento>(
+                    inicioSlot + percurso.padrao().getTimeAcordeAt(0), andamentos.elemento()));
+            }
+            andamentos.avancar();
+        }
+        if (padroes.em(s)) {
+            percurso.iniciar(&padroes.elemento(), t);
+            padroes.avancar();
+        }
+        if (proximoSolo < partes.solos.size() && partes.solos[proximoSolo].periodo.getInicio() == Instante(s)) {
+            const Solo& solo = partes.solos[proximoSolo];
+            soloAtual = solo.periodo;
+            // An empty chord takes the accompaniment's voicing away for the solo.
+            eventos_.adicionar(std::make_unique<EventoAcorde>(inicioSlot, "", chavePosicaoMuda()));
+            if (solo.eventos) {
+                for (int i = 0; i < solo.eventos->size(); ++i) {
+                    const Evento& evento = *solo.eventos->getElement(i);
+                    eventos_.adicionar(copiaEm(evento, inicioSlot + evento.getInstante()));
+                }
+            }
+            ++proximoSolo;
+        }
+        if (acordes.em(s)) {
+            if (percurso.padrao().getNumeroTemposAcordes() > 0) {
+                const PosicaoHarmonica* posicao = acordes.elemento();
+                const int tick = inicioSlot + percurso.padrao().getTimeAcordeAt(0);
+                const bool noSolo = soloAtual.getInicio() <= Instante(s) && Instante(s) <= soloAtual.getFim();
+                if (noSolo) {
+                    eventos_.adicionar(std::make_unique<VisualChordEvent>(tick, posicao->getNome(),
+                                                                          static_cast<uint64_t>(posicao->getChave())));
+                } else {
+                    eventos_.adicionar(std::make_unique<EventoAcorde>(tick, posicao->getNome(),
+                                                                      static_cast<uint64_t>(posicao->getChave())));
+                }
+                acordeAssentado = true;
+            }
+            acordes.avancar();
+        }
+        if (acordeAssentado) {
+            percurso.assentar(t, s * ticksPorSlot, eventos_);
+        }
+    }
+    duracao_ = t;
+    eventos_.ordenar();
+    for (const EventoMarcacaoLetra& marcacao : partes.marcacoes) {
+        eventos_.adicionar(std::make_unique<EventoMarcacaoLetra>(marcacao));
+    }
+    saida().setVolumeCanal(canalAcompanhamento, partes.volume);
+}
 
 const std::vector<Evento*>& GerenciadorExecucao::getEventos(int tick) { return eventos_.getEventos(tick); }
 

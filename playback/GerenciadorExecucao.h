@@ -3,23 +3,62 @@
 #include <vector>
 
 #include "foundation/ColecaoPtr.h"
+#include "foundation/Sequencia.h"
 #include "playback/FonteEventosExecucao.h"
 #include "playback/InstrumentoAtual.h"
 #include "playback/ListaEventosExecucao.h"
+#include "song/EventoMarcacaoLetra.h"
 #include "song/EventoSequenciamentoMidi.h"
+#include "song/EventoSolo.h"
+#include "song/Instante.h"
+#include "song/PeriodoInstante.h"
+
+class Padrao;
+class PosicaoHarmonica;
+class SaidaMIDI;
 
 // Turns the current song into one list of events in ticks before playback, and tells the song
 // sequencer which events fall on each tick.
 class GerenciadorExecucao : public FonteEventosExecucao {
 public:
+    static constexpr int ticksPorSlot = 48;
+    // The accompaniment's channel.
+    static constexpr int canalAcompanhamento = 15;
+
+    // One solo of the song: the slots it covers and its notes, in ticks from its first slot.
+    struct Solo {
+        PeriodoInstante periodo;
+        const ColecaoPtr<EventoSolo>* eventos = nullptr;
+    };
+    // What the assembly reads of a song. The sequences stay the caller's; a missing one is empty.
+    struct Partes {
+        const Sequencia<Padrao, Instante>* padroes = nullptr;
+        const Sequencia<PosicaoHarmonica*, Instante>* acordes = nullptr;
+        const Sequencia<int, Instante>* andamentos = nullptr;
+        // In the order of their periods.
+        std::vector<Solo> solos;
+        // Every lyric mark, lines in order; the instant is the tick its syllable is sung at.
+        std::vector<EventoMarcacaoLetra> marcacoes;
+        // The last chord slot.
+        Instante fim = Instante(0);
+        int volume = 100;
+    };
+
     // Folding gives up after this many passes: in a range narrower than an octave some runs of
     // notes fit nowhere and would be moved up and down for ever.
     static constexpr int maximoPassadasOitavas = 16;
 
     static GerenciadorExecucao& getInstance();
 
-    // The instrument manager's current instrument when none is given.
-    explicit GerenciadorExecucao(InstrumentoAtual instrumento = nullptr);
+    // The program's MIDI output and the instrument manager's current instrument when none are
+    // given.
+    explicit GerenciadorExecucao(SaidaMIDI* saida = nullptr, InstrumentoAtual instrumento = nullptr);
+
+    // Rebuilds the list from the slots inicio .. fim of a song: for each slot its tempo, the
+    // pattern that starts there, the solo that starts there, its chord and the strokes of the
+    // pattern in force on the chord; all sorted by tick, then the lyric marks. Slot s starts at
+    // tick (s - 1) x 48. The accompaniment's channel takes the song's volume.
+    void montar(const Partes& partes, int inicio);
 
     const std::vector<Evento*>& getEventos(int tick) override;
     int getDuracao() const override { return duracao_; }
@@ -46,6 +85,10 @@ private:
     bool deslocar(ColecaoPtr<EventoSequenciamentoMidi>& eventos, int primeiro, int ultimo, bool abaixo,
                   const Faixa& faixa) const;
 
+    SaidaMIDI& saida();
+    int64_t chavePosicaoMuda() const;
+
+    SaidaMIDI* saida_;
     InstrumentoAtual instrumento_;
     ListaEventosExecucao eventos_;
     int duracao_ = 0;

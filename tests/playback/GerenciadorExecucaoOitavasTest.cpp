@@ -74,7 +74,7 @@ TEST(GerenciadorExecucaoOitavasTest, RunsOfNotesOutsideTheRangeMoveByWholeOctave
         {"a run wider than the range is moved again until it fits", {"+20@0", "+39@1", "-20@5", "-39@5"},
          {"+44@0", "+63@1", "-44@5", "-63@5"}},
     };
-    GerenciadorExecucao gerenciador([]() -> const InstrumentoCordas& { return violao20; });
+    GerenciadorExecucao gerenciador(nullptr, []() -> const InstrumentoCordas& { return violao20; });
     for (const Caso& caso : casos) {
         Eventos eventos = trilha(caso.antes);
         EXPECT_TRUE(gerenciador.ajustarOitavas(eventos)) << caso.nome;
@@ -83,7 +83,7 @@ TEST(GerenciadorExecucaoOitavasTest, RunsOfNotesOutsideTheRangeMoveByWholeOctave
 }
 
 TEST(GerenciadorExecucaoOitavasTest, ARangeNarrowerThanAnOctaveEndsWithEachEndStillMatchingItsStart) {
-    GerenciadorExecucao gerenciador([]() -> const InstrumentoCordas& { return estreito; });
+    GerenciadorExecucao gerenciador(nullptr, []() -> const InstrumentoCordas& { return estreito; });
     // 55 fits neither below 60 nor, an octave up, below 66: it would bounce for ever.
     Eventos eventos = trilha({"+55@0", "-55@10", "+62@10", "-62@20"});
     EXPECT_FALSE(gerenciador.ajustarOitavas(eventos));
@@ -96,7 +96,7 @@ TEST(GerenciadorExecucaoOitavasTest, ARangeNarrowerThanAnOctaveEndsWithEachEndSt
 }
 
 TEST(GerenciadorExecucaoOitavasTest, AnInstrumentWithNoStringsLeavesTheTrackAsItIs) {
-    GerenciadorExecucao gerenciador([]() -> const InstrumentoCordas& { return semCordas; });
+    GerenciadorExecucao gerenciador(nullptr, []() -> const InstrumentoCordas& { return semCordas; });
     Eventos eventos = trilha({"+20@0", "-20@10"});
     EXPECT_FALSE(gerenciador.ajustarOitavas(eventos));
     EXPECT_EQ(texto(eventos), (std::vector<std::string>{"+20@0", "-20@10"}));

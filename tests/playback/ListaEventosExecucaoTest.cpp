@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "TextoEvento.h"
 #include "playback/ListaEventosExecucao.h"
 #include "song/EventoAcorde.h"
 #include "song/EventoAndamento.h"
@@ -14,36 +15,7 @@
 
 namespace {
 
-std::string nome(const Evento* e) {
-    std::string tick = "@" + std::to_string(e->getInstante());
-    if (dynamic_cast<const EventoAcorde*>(e)) {
-        return "acorde" + tick;
-    }
-    if (dynamic_cast<const EventoAndamento*>(e)) {
-        return "andamento" + tick;
-    }
-    if (const auto* d = dynamic_cast<const EventoDedilhado*>(e)) {
-        return (d->isInicio() ? "dedo+" : "dedo-") + std::to_string(d->getLinha()) + tick;
-    }
-    if (dynamic_cast<const EventoSoloOff*>(e)) {
-        return "soloOff" + tick;
-    }
-    if (const auto* m = dynamic_cast<const EventoMarcacaoLetra*>(e)) {
-        return "silaba" + std::to_string(m->getInicio()) + tick;
-    }
-    if (const auto* n = dynamic_cast<const EventoNoteOnMidi*>(e)) {
-        return "nota" + std::to_string(n->getFrequencia()) + tick;
-    }
-    return "?" + tick;
-}
-
-std::vector<std::string> nomes(const std::vector<Evento*>& eventos) {
-    std::vector<std::string> s;
-    for (const Evento* e : eventos) {
-        s.push_back(nome(e));
-    }
-    return s;
-}
+std::vector<std::string> nomes(const std::vector<Evento*>& eventos) { return TextoEvento::descrever(eventos); }
 
 TEST(ListaEventosExecucaoTest, ATickGetsTheSortedEventsFirstThenThoseAddedAfterInTheirOrder) {
     ListaEventosExecucao lista;
@@ -60,11 +32,11 @@ TEST(ListaEventosExecucaoTest, ATickGetsTheSortedEventsFirstThenThoseAddedAfterI
     lista.adicionar(std::make_unique<EventoNoteOnMidi>(48, 2, 60, 90));
     lista.adicionar(std::make_unique<EventoMarcacaoLetra>(-1, 3, 2, 0));
 
-    EXPECT_EQ(nomes(lista.getEventos(48)), (std::vector<std::string>{"acorde@48", "soloOff@48", "andamento@48",
-                                                                    "dedo-5@48", "dedo+5@48", "silaba7@48",
-                                                                    "nota60@48"}));
+    EXPECT_EQ(nomes(lista.getEventos(48)), (std::vector<std::string>{"acorde C@48", "soloOff 0/1@48", "andamento 100@48",
+                                                                    "dedo-5@48", "dedo+5@48", "silaba 7@48",
+                                                                    "noteOn 2:60@48"}));
     EXPECT_EQ(nomes(lista.getEventos(0)), (std::vector<std::string>{"dedo+1@0"}));
-    EXPECT_EQ(nomes(lista.getEventos(96)), (std::vector<std::string>{"silaba0@96"}));
+    EXPECT_EQ(nomes(lista.getEventos(96)), (std::vector<std::string>{"silaba 0@96"}));
     EXPECT_TRUE(lista.getEventos(47).empty());
     EXPECT_TRUE(lista.getEventos(1000).empty());
     EXPECT_EQ(lista.size(), 10);

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TextoEvento.h"
+#include "chords/PosicaoHarmonicaInstrumentoCordas.h"
+#include "foundation/SequenciaPtr.h"
+#include "instruments/InstrumentoCordas.h"
+#include "instruments/Padrao.h"
+#include "playback/GerenciadorExecucao.h"
+#include "playback/RecordingMidiCatalog.h"
+#include "playback/SaidaMIDI.h"
+#include "song/EventoAcorde.h"
+#include "song/EventoDedilhado.h"
+#include "song/EventoSoloOff.h"
+#include "song/EventoSoloOn.h"
+
+namespace {
+
+using Textos = std::vector<std::string>;
+
+constexpr int X = -1;
+
+const InstrumentoCordas violao("Viol\xE3o", "", 6, 12, 4, 24, {40, 45, 50, 55, 59, 64}, true);
+
+// A pattern of duracao ticks with its chord times; "+5@0" a note start on row 5 at tick 0,
+// "-5@40" its end.
+Padrao padrao(int duracao, std::vector<int32_t> temposAcordes, const std::vector<std::string>& notas) {
+    ColecaoPtr<Evento> eventos;
+    for (const std::string& n : notas) {
+        int linha = std::stoi(n.substr(1, n.find('@') - 1));
+        int tick = std::stoi(n.substr(n.find('@') + 1));
+        if (n[0] == '+') {
+            eventos.addElement(std::make_unique<EventoDedilhado>(tick, linha, 100));
+        } else {
+            eventos.addElement(std::make_unique<EventoDedilhado>(tick, linha));
+        }
+    }
+    return Padrao("Teste", "P", 1, duracao, 1, {4, 4}, std::move(temposAcordes), eventos, false);
+}
+
+class GerenciadorExecucaoMontagemTest : public ::testing::Test {
+protected:
+    GerenciadorExecucaoMontagemTest()
+        : catalogo(std::make_shared<RecordingMidiCatalog>(1)), saida(catalogo),
+          gerenciador(&saida, []() -> const InstrumentoCordas& { return violao; }) {
+        partes.padroes = &padroes;
+        partes.acordes = &acordes;
+        partes.andamentos = &andamentos;
+    }
+    void acorde(int slot, const std::string& nome) {
+        PosicaoHarmonicaInstrumentoCordas posicao(nome, std::vector<int>{X, 3, 2, 0, 1, 0},
+                                                  std::vector<int>{6, 3, 2, 0, 1, 0});
+        acordes.inserir(Instante(slot), &posicao);
+    }
+    // Assembles from slot 1 and lists every event tick by tick, up to two slots past the end.
+    Textos montar(int fim) {
+        partes.fim = Instante(fim);
+        gerenciador.montar(partes, 1);
+        Textos todos;
+        for (int tick = 0; tick <= gerenciador.getDuracao() + 96; ++tick) {
+            for (const std::string& t : TextoEvento::descrever(gerenciador.getEventos(tick))) {
+                todos.push_back(t);
+            }
+        }
+        return todos;
+    }
+    // The events of the kind named by prefixo.
+    static Textos so(const Textos& todos, const std::string& prefixo) {
+        Textos escolhidos;
+        for (const std::string& t : todos) {
+            if (t.rfind(prefixo, 0) == 0) {
+                escolhidos.push_back(t);
+            }
+        }
+        return escolhidos;
+    }
+
+    std::shared_ptr<RecordingMidiCatalog> catalogo;
+    SaidaMIDI saida;
+    GerenciadorExecucao gerenciador;
+    Sequencia<Padrao, Instante> padroes;
+    SequenciaPtr<PosicaoHarmonica, Instante> acordes;
+    Sequencia<int, Instante> andamentos;
+    GerenciadorExecucao::Partes partes;
+};
+
+TEST_F(GerenciadorExecucaoMontagemTest, TempoChordsAndStrokesOfTwoBarsInTickOrder) {
+    andamentos.inserir(Instante(1), 100);
+    padroes.inserir(Instante(1), padrao(192, {0}, {"+5@0", "-5@90", "+1@96", "-1@190"}));
+    acorde(1, "C");
+    acorde(5, "G");
+    EXPECT_EQ(montar(8), (Textos{"acorde C@0", "andamento 100@0", "dedo+5@0", "dedo-5@90", "dedo+1@96",
+                                 "dedo-1@190", "acorde G@192", "dedo+5@192", "dedo-5@282", "dedo+1@288",
+                                 "dedo-1@382"}));
+    EXPECT_EQ(gerenciador.getDuracao(), 8 * 48);
+}
+
+TEST_F(GerenciadorExecucaoMontagemTest, TheChordTimeOfThePatternPlacesTempoAndChord) {
+    // The tempo takes the pattern in force before its slot, the chord the slot's own.
+    padroes.inserir(Instante(1), padrao(192, {12}, {}));
+    padroes.inserir(Instante(5), padrao(192, {24}, {}));
+    andamentos.inserir(Instante(5), 90);
+    acorde(5, "G");
+    EXPECT_EQ(montar(8), (Textos{"andamento 90@204", "acorde G@216"}));
+}
+
+TEST_F(GerenciadorExecucaoMontagemTest, WithNoPatternYetATempoOnSlotOneFallsOnTickZero) {
+    andamentos.inserir(Instante(1), 120);
+    EXPECT_EQ(montar(4), (Textos{"andamento 120@0"}));
+}
+
+TEST_F(GerenciadorExecucaoMontagemTest, APatternWithNoChordTimeSilencesTempoAndChordButKeepsItsStrokes) {
+    padroes.inserir(Instante(1), padrao(96, {0}, {"+5@0", "-5@40"}));
+    acorde(1, "C");
+    padroes.inserir(Instante(3), padrao(96, {}, {"+2@0", "-2@40"}));
+    andamentos.inserir(Instante(4), 80);
+    acorde(3, "G");
+    EXPECT_EQ(montar(4), (Textos{"acorde C@0", "dedo+5@0", "dedo-5@40", "dedo+2@96", "dedo-2@136"}));
+}
+
+TEST_F(GerenciadorExecucaoMontagemTest, APatternRepeatsFromTheFirstSlotStartNotBeforeItsEnd) {
+    struct Caso {
+        const char* nome;
+        int duracao;
+        std::vector<std::string> notas;
+        Textos esperado;
+    };
+    const std::vector<Caso> casos = {
+        {"96 ticks repeat every two slots", 96, {"+5@0", "-5@95"},
+         {"dedo+5@0", "dedo-5@95", "dedo+5@96", "dedo-5@191"}},
+        {"60 ticks ending early leave a gap up to tick 96", 60, {"+5@0", "-5@59"},
+         {"dedo+5@0", "dedo-5@59", "dedo+5@96", "dedo-5@155"}},
+        {"60 ticks whose last event is at 60 repeat every 60", 60, {"+5@0", "-5@60"},
+         {"dedo+5@0", "dedo-5@60", "dedo+5@60", "dedo-5@120", "dedo+5@120", "dedo-5@180", "dedo+5@180"}},
+        {"no length: the strokes are laid once", 0, {"+5@0", "-5@10"}, {"dedo+5@0", "dedo-5@10"}},
+    };
+    for (const Caso& caso : casos) {
+        padroes.limpar();
+        acordes.limpar();
+        padroes.inserir(Instante(1), padrao(caso.duracao, {0}, caso.notas));
+        acorde(1, "C");
+        EXPECT_EQ(so(montar(4), "dedo"), caso.esperado) << caso.nome;
+    }
+}
+
+TEST_F(GerenciadorExecucaoMontagemTest, NoSlotLaysStrokesBeforeAChordWithAChordTimeWasLaid) {
+    // C falls under a pattern with no chord time: it is not laid.
+    padroes.inserir(Instante(1), padrao(48, {}, {"+5@0", "-5@40"}));
+    acorde(1, "C");
+    padroes.inserir(Instante(3), padrao(48, {0}, {"+1@0", "-1@40"}));
+    acorde(4, "G");
+    EXPECT_EQ(montar(3), Textos{});
+    // Slot 4 lays the pattern from its own start; those strokes come before the chord and find no
+    // voicing to sound. The pattern then starts again at the next slot start after its end.
+    EXPECT_EQ(montar(5), (Textos{"dedo+1@96", "dedo-1@136", "acorde G@144", "dedo+1@192", "dedo-1@232"}));
+}
+
+TEST_F(GerenciadorExecucaoMontagemTest, ASoloTakesTheVoicingAwayAndItsChordsAreOnlyFramed) {
+    const int64_t muda = PosicaoHarmonicaInstrumentoCordas("", std::vector<int>(6, X), std::vector<int>(6, 6)).getChave();
+    padroes.inserir(Instante(1), padrao(48, {0}, {"+5@0", "-5@40"}));
+    acorde(1, "C");
+    acorde(3, "G");
+    acorde(5, "Am");
+    ColecaoPtr<EventoSolo> notas;
+    notas.addElement(std::make_unique<EventoSoloOn>(3, 2, 10, 1, 120));
+    notas.addElement(std::make_unique<EventoSoloOff>(3, 2, 100));
+    partes.solos.push_back({PeriodoInstante(Instante(2), Instante(3)), &notas});
+    Textos todos = montar(5);
+    EXPECT_EQ(so(todos, "acorde"), (Textos{"acorde C@0", "acorde @48", "acorde Am@192"}));
+    EXPECT_EQ(so(todos, "visual"), (Textos{"visual G@96"}));
+    EXPECT_EQ(so(todos, "solo"), (Textos{"soloOn 3/2@58", "soloOff 3/2@148"}));
+    // The empty chord carries the key of a voicing that plays no string.
+    ASSERT_FALSE(gerenciador.getEventos(48).empty());
+    const auto* vazio = dynamic_cast<const EventoAcorde*>(gerenciador.getEventos(48).front());
+    ASSERT_NE(vazio, nullptr);
+    EXPECT_EQ(static_cast<int64_t>(vazio->getCodigo()), muda);
+}
+
+TEST_F(GerenciadorExecucaoMontagemTest, LyricMarksFollowTheSortedEventsAndUnrecordedOnesNeverPlay) {
+    acorde(1, "C");
+    partes.marcacoes = {EventoMarcacaoLetra(0, 7, 3, 0), EventoMarcacaoLetra(-1, 12, 2, 0),
+                        EventoMarcacaoLetra(60, 0, 4, 1)};
+    EXPECT_EQ(montar(4), (Textos{"acorde C@0", "silaba 7@0", "silaba 0@60"}));
+}
+
+TEST_F(GerenciadorExecucaoMontagemTest, ASongEndingBeforeTheFirstSlotHasNoLengthAndOnlyItsMarks) {
+    acorde(1, "C");
+    andamentos.inserir(Instante(1), 100);
+    partes.marcacoes = {EventoMarcacaoLetra(0, 7, 3, 0)};
+    EXPECT_EQ(montar(0), (Textos{"silaba 7@0"}));
+    EXPECT_EQ(gerenciador.getDuracao(), 0);
+}
+
+TEST_F(GerenciadorExecucaoMontagemTest, TheAccompanimentChannelTakesTheSongsVolume) {
+    partes.volume = 100;
+    saida.setVolumeGeral(50);
+    catalogo->registro(saida.getIndiceDriver()).mensagens.clear();
+    montar(4);
+    EXPECT_EQ(catalogo->registro(saida.getIndiceDriver()).mensagens, (std::vector<MensagemMidi>{{0xBF, 7, 50}}));
+}
+
+} // namespace
