@@ -9,6 +9,8 @@
 #include "TestPaths.h"
 #include "TestSupport.h"
 #include "foundation/EscritaSegura.h"
+#include "foundation/GerenciadorIdiomas.h"
+#include "foundation/PastaPrograma.h"
 #include "foundation/Persistencia.h"
 #include "foundation/UtilXML.h"
 #include "instruments/BaseRitmos.h"
@@ -409,4 +411,27 @@ TEST_F(BaseRitmosTest, TheRhythmElementIsWhatTheBaseWrites) {
                                  "\t\t\t\t<eventos>\r0 0 5 100\r48 1 5\r\t\t\t\t\t</eventos>\r"
                                  "\t\t\t</padrao>\r\t\t</colecaoPadroes>\r\t</ritmo>\r";
     EXPECT_EQ(UtilXML::xmlToStr(1, *BaseRitmos::criarXMLRitmo(ritmo)), esperado);
+}
+
+TEST_F(BaseRitmosTest, NamesAreReadInTheLanguageAndWrittenBackSo) {
+    TestSupport::PastaTemporaria programa;
+    TestSupport::gravarArquivo(programa / "teste.idm", "[EspecificacaoIdioma]\r\nnomeIdioma=Test\r\n"
+                                                       "codAplicacao=Fretwyn1.0\r\n[ritmos]\r\n"
+                                                       "folk=Folk ballad\r\ngroove=Main groove\r\n");
+    PastaPrograma::definir(programa.get());
+    GerenciadorIdiomas::getInstance().reiniciar();
+    ASSERT_NE(GerenciadorIdiomas::getInstance().carregarIdioma(0), nullptr);
+
+    BaseRitmos b = base(documento(ritmoXml("folk", padraoXml(kCamposValidos) +
+                                                       padraoXml("<nome>groove</nome>")) +
+                                  ritmoXml("other", "")));
+    EXPECT_EQ(b.getNomesRitmos(), (Linhas{"Folk ballad", "other"}));
+    const auto folk = b.getRitmo(0);
+    EXPECT_EQ(folk->getNome(), "Folk ballad");
+    EXPECT_EQ(folk->getNomesPadroes(), (Linhas{"P", "Main groove"}));
+    EXPECT_EQ(folk->getPadrao(1)->getNomeRitmo(), "Folk ballad");
+    b.removerRitmo(1);
+    EXPECT_NE(bytes().find("<nome>Folk ballad</nome>"), std::string::npos);
+    EXPECT_NE(bytes().find("<nome>Main groove</nome>"), std::string::npos);
+    TestSupport::usarIdioma("English");
 }
