@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "GradeTeste.h"
@@ -61,4 +63,25 @@ TEST(SequenciaEventoEdicao, BoundaryTicksBelongToTheEarlierOrLaterNoteByTest) {
     EXPECT_EQ(linha.getEventoEdicao(0).inicio, 0);
     linha.remover(200, false);
     EXPECT_EQ(linha.size(), 1);
+}
+
+TEST(InformacaoAdicional, ASoloNoteCarriesIntensityFretAndFingerInThatOrder) {
+    const InfAdicionalSolo solo(90, 3, 2);
+    const InformacoesAdicionais& valores = solo.getInformacoes();
+    ASSERT_EQ(valores.size(), 3u);
+    const std::vector<std::pair<std::string, int>> esperados = {{"Intensidade", 90}, {"Casa", 3}, {"Dedo", 2}};
+    for (size_t i = 0; i < valores.size(); ++i) {
+        EXPECT_EQ(valores[i]->getNome(), esperados[i].first);
+        EXPECT_EQ(valores[i]->getValor(), esperados[i].second);
+    }
+    // Copies of a cell share its values; equal cells hold the very same ones.
+    EventoEdicao a;
+    a.inicio = 0;
+    a.fim = 48;
+    a.informacoes = valores;
+    EventoEdicao b = a;
+    b.tocando = true;
+    EXPECT_EQ(a, b);
+    b.informacoes = InfAdicionalSolo(90, 3, 2).getInformacoes();
+    EXPECT_FALSE(a == b);
 }
