@@ -32,6 +32,7 @@ void FachadaGUI::apagarNotaSolo(int, int) {}
 void FachadaGUI::redesenharBraco() {}
 void FachadaGUI::atualizarInstrumento() {}
 void FachadaGUI::atualizarAbaRitmo() {}
+void FachadaGUI::atualizarVolume() {}
 void FachadaGUI::marcarTempoPadrao(int) {}
 void FachadaGUI::marcarTempoSolo(int) {}
 void FachadaGUI::mostrarPaginaVisualizacao(TImage*, int, int, int) {}

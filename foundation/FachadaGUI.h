@@ -50,6 +50,8 @@ public:
 
     // Other windows.
     virtual void atualizarAbaRitmo();
+    // The general tab shows the current song's volume again (a song was opened).
+    virtual void atualizarVolume();
     virtual void marcarTempoPadrao(int tick);
     virtual void marcarTempoSolo(int tick);
     // One laid-out page in the print preview, of totalPaginas, at largura x altura pixels.

@@ -69,6 +69,7 @@ void FachadaGUIFake::apagarNotaSolo(int casa, int c) { gravar("apagarNotaSolo", 
 void FachadaGUIFake::redesenharBraco() { gravar("redesenharBraco", {}); }
 void FachadaGUIFake::atualizarInstrumento() { gravar("atualizarInstrumento", {}); }
 void FachadaGUIFake::atualizarAbaRitmo() { gravar("atualizarAbaRitmo", {}); }
+void FachadaGUIFake::atualizarVolume() { gravar("atualizarVolume", {}); }
 void FachadaGUIFake::marcarTempoPadrao(int t) { gravar("marcarTempoPadrao", {num(t)}); }
 void FachadaGUIFake::marcarTempoSolo(int t) { gravar("marcarTempoSolo", {num(t)}); }
 void FachadaGUIFake::mostrarPaginaVisualizacao(TImage* pagina, int total, int largura, int altura) {

@@ -55,6 +55,7 @@ public:
     void redesenharBraco() override;
     void atualizarInstrumento() override;
     void atualizarAbaRitmo() override;
+    void atualizarVolume() override;
     void marcarTempoPadrao(int tick) override;
     void marcarTempoSolo(int tick) override;
     void mostrarPaginaVisualizacao(TImage* pagina, int totalPaginas, int largura, int altura) override;
