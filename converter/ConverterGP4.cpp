@@ -207,6 +207,9 @@ std::vector<ConverterGP4::CompassoDesdobrado> ConverterGP4::desdobrarCompassos(c
                    "desdobrarCompassos");
         }
         const int duracao = duracoes[static_cast<std::size_t>(e)];
+        if (duracao > kMaximoTicks - posicao) {
+            falhar("a música passa de " + std::to_string(kMaximoTicks) + " ticks", "desdobrarCompassos");
+        }
         ordem.push_back({e, posicao, duracao});
         posicao += duracao;
         if (e == fechamento) {

@@ -13,6 +13,9 @@ class ConverterGP4 : public IConverterGP4 {
 public:
     // Repeats unfold into at most this many measures; a song that would pass it is refused.
     static constexpr int kMaximoCompassosDesdobrados = 10000;
+    // And the unfolded song lasts at most this many ticks (far more than any real song; the
+    // positions stay well inside an int).
+    static constexpr int kMaximoTicks = 1000000000;
     // The program plays the chords and the solo on this channel index, and drums on 9.
     static constexpr int kCanalAcompanhamento = 15;
     static constexpr int kCanalBateria = 9;
@@ -39,7 +42,7 @@ public:
     // The measures in the order they are played, each as long as its time signature says (a
     // header without one keeps the one before; 4/4 at first), or as long as the beats of its
     // fullest track when they hold more. InvalidFileException for a time signature out of range
-    // or an unfolding longer than kMaximoCompassosDesdobrados.
+    // or an unfolding longer than kMaximoCompassosDesdobrados or kMaximoTicks.
     static std::vector<CompassoDesdobrado> desdobrarCompassos(const MusicaGP4& musica);
     // The index of a track's channel record, from its port and channel counted from 1.
     static int getRegistroCanal(const TrackGP4& track, const MusicaGP4& musica);

@@ -115,6 +115,18 @@ TEST(Desdobramento, UnfoldingStopsAtItsMaximumWithAClearError) {
     }
 }
 
+TEST(Desdobramento, UnfoldingStopsAtItsMaximumLength) {
+    // 40 measures of 1024 whole notes each, played 128 times: past a thousand million ticks.
+    Track longa;
+    longa.compassos.assign(40, std::vector<BatidaGP4>(1024, batida(-2)));
+    std::vector<CompassoGP4> cabecalhos(39, cabecalho());
+    cabecalhos.push_back(fecha(127));
+    EXPECT_THROW(ConverterGP4::desdobrarCompassos(musica(cabecalhos, {longa})), InvalidFileException);
+    cabecalhos.back() = fecha(100);
+    const auto ordem = ConverterGP4::desdobrarCompassos(musica(cabecalhos, {longa}));
+    EXPECT_EQ(ordem.back().inicio, (40 * 101 - 1) * 1024 * 192);
+}
+
 TEST(ConversaoGP, DotsAndTupletsTimeNotesAndTheBeatsAfterThem) {
     const int E4 = 64;
     struct Caso {
