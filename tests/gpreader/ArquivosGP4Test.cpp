@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "BytesGP.h"
-#include "JsonTeste.h"
+#include "JsonValor.h"
 #include "TestPaths.h"
 #include "foundation/DException.h"
 #include "gpreader/GerenciadorPersistenciaGP3.h"
@@ -74,7 +74,7 @@ Contagem contar(const TrackGP4& track) {
 // - Chord diagrams: pgp-effects.gp4 and .gp3 hold one diagram without a name (measure 8, first
 //   beat; frets shown), which the facts do not count; a diagram read is a diagram, so ours does.
 TEST(ArquivosGP4, EveryFileAgreesWithTheIndependentFacts) {
-    const JsonTeste fatos = JsonTeste::lerArquivo(TestPaths::dados("gp/facts.json"));
+    const JsonValor fatos = JsonValor::lerArquivo(TestPaths::dados("gp/facts.json"));
     std::vector<std::string> nomes = arquivos(".gp4");
     ASSERT_EQ(nomes.size(), 19u);
     const std::vector<std::string> gp3 = arquivos(".gp3");
@@ -82,7 +82,7 @@ TEST(ArquivosGP4, EveryFileAgreesWithTheIndependentFacts) {
     nomes.insert(nomes.end(), gp3.begin(), gp3.end());
     for (const std::string& nome : nomes) {
         SCOPED_TRACE(nome);
-        const JsonTeste& f = fatos[nome];
+        const JsonValor& f = fatos[nome];
         const MusicaGP4 musica = ler(nome);
 
         EXPECT_EQ(musica.getTitulo(), f["title"].texto());
@@ -116,7 +116,7 @@ TEST(ArquivosGP4, EveryFileAgreesWithTheIndependentFacts) {
         ASSERT_EQ(tracks.size(), f["tracks"].lista().size());
         for (std::size_t t = 0; t < tracks.size(); ++t) {
             SCOPED_TRACE("track " + std::to_string(t + 1));
-            const JsonTeste& ft = f["tracks"][t];
+            const JsonValor& ft = f["tracks"][t];
             const TrackGP4& track = tracks[t];
             EXPECT_EQ(Cp1252::paraUtf8(track.getNome()), ft["name"].texto());
             EXPECT_EQ(track.getInstrumento().getNumeroCordas(), ft["strings"].inteiro());
