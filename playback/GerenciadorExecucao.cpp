@@ -58,7 +58,11 @@ public:
         indice_ = 0;
     }
 
-    // Lays the strokes from tick t up to the first tick of the next slot, fim, inclusive.
+    // Lays the strokes from tick t up to the first tick of the next slot, fim, inclusive. Every
+    // stroke on fim is laid now, not only the first: a pattern that changes on the next slot, or
+    // the song's end, would otherwise drop the note ends that close the bar and leave them sounding.
+    // A new repetition starts in the next slot, though, so that a pattern taking over there does
+    // not play on top of one more repetition of this one.
     void assentar(int t, int fim, ListaEventosExecucao& lista) {
         const ColecaoPtr<Evento>& eventos = padrao_->eventos();
         const int n = eventos.size();
@@ -69,7 +73,7 @@ public:
         int x = t;
         for (;;) {
             if (indice_ == n) {
-                if (x < inicio_ + duracao) {
+                if (x < inicio_ + duracao || x >= fim) {
                     return;
                 }
                 // A pattern of no length would start again on the same tick for ever: its strokes
@@ -87,9 +91,6 @@ public:
             }
             lista.adicionar(copiaEm(evento, a));
             ++indice_;
-            if (a == fim) {
-                return;
-            }
             x = a;
         }
     }

@@ -146,6 +146,14 @@ TEST_F(GerenciadorExecucaoMontagemTest, APatternRepeatsFromTheFirstSlotStartNotB
     }
 }
 
+TEST_F(GerenciadorExecucaoMontagemTest, EveryNoteEndOnTheNextSlotsFirstTickIsKeptWhenThePatternChangesOrTheSongEnds) {
+    padroes.inserir(Instante(1), padrao(48, {0}, {"+5@0", "+1@1", "+2@2", "-5@48", "-1@48", "-2@48"}));
+    padroes.inserir(Instante(2), padrao(48, {0}, {"+3@0", "-3@48"}));
+    acorde(1, "C");
+    EXPECT_EQ(montar(2), (Textos{"acorde C@0", "dedo+5@0", "dedo+1@1", "dedo+2@2", "dedo-5@48", "dedo-1@48",
+                                 "dedo-2@48", "dedo+3@48", "dedo-3@96"}));
+}
+
 TEST_F(GerenciadorExecucaoMontagemTest, NoSlotLaysStrokesBeforeAChordWithAChordTimeWasLaid) {
     // C falls under a pattern with no chord time: it is not laid.
     padroes.inserir(Instante(1), padrao(48, {}, {"+5@0", "-5@40"}));

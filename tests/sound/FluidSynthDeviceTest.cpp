@@ -7,6 +7,7 @@
 #include <numbers>
 #include <vector>
 
+#include "CatalogoRenderizacao.h"
 #include "platform/midi/FluidSynthDevice.h"
 #include "platform/midi/SystemMidiCatalog.h"
 #include "playback/SaidaMIDI.h"
@@ -17,19 +18,6 @@ constexpr int canalAcompanhamento = 15;
 constexpr int A4 = 69;
 constexpr int frequenciaA4 = 440;
 
-// Hands SaidaMIDI one synthesizer without audio, kept at hand for rendering.
-class CatalogoRenderizacao : public MidiDeviceCatalog {
-public:
-    int count() const override { return 1; }
-    std::optional<std::string> name(int) const override { return std::string(FluidSynthDevice::nomeSintetizador); }
-    std::unique_ptr<MidiDevice> create(int) override {
-        auto dispositivo = std::make_unique<FluidSynthDevice>(FluidSynthDevice::soundFontPadrao(),
-                                                              FluidSynthDevice::Audio::nenhum);
-        sintetizador = dispositivo.get();
-        return dispositivo;
-    }
-    FluidSynthDevice* sintetizador = nullptr;
-};
 
 std::vector<float> renderizar(FluidSynthDevice& sintetizador, double segundos) {
     int quadros = static_cast<int>(segundos * sintetizador.taxaAmostragem());
