@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -64,28 +66,26 @@ void gerarTodos(benchmark::State& state, const InstrumentoCordas& instrumento) {
     GerenciadorInstrumentos::getInstance().setInstrumento(instrumento);
     GeradorInstrumentoCordas& gerador = GeradorInstrumentoCordas::getInstance();
     using Relogio = std::chrono::steady_clock;
-    double pior = 0;
-    std::string nomePior;
+    // Each chord's best time over the runs, so that a run interrupted by the system does not
+    // make a chord look slow.
+    std::vector<double> melhor(acordes.size(), std::numeric_limits<double>::infinity());
     int64_t posicoes = 0;
     for (auto _ : state) {
-        for (const auto& acorde : acordes) {
+        for (std::size_t i = 0; i < acordes.size(); ++i) {
             const auto inicio = Relogio::now();
-            const auto resultado = gerador.gerar(acorde.codigo);
-            const double segundos = std::chrono::duration<double>(Relogio::now() - inicio).count();
+            const auto resultado = gerador.gerar(acordes[i].codigo);
+            melhor[i] = std::min(melhor[i], std::chrono::duration<double>(Relogio::now() - inicio).count());
             posicoes += resultado.size();
-            if (segundos > pior) {
-                pior = segundos;
-                nomePior = acorde.simbolo;
-            }
         }
     }
+    const std::size_t pior = static_cast<std::size_t>(std::max_element(melhor.begin(), melhor.end()) - melhor.begin());
     const auto total = static_cast<double>(state.iterations()) * static_cast<double>(acordes.size());
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(acordes.size()));
     state.counters["chord_time"] =
         benchmark::Counter(total, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["worst_chord_time"] = pior;
+    state.counters["worst_chord_time"] = melhor[pior];
     state.counters["voicings_per_chord"] = static_cast<double>(posicoes) / total;
-    state.SetLabel("worst chord " + nomePior);
+    state.SetLabel("worst chord " + acordes[pior].simbolo);
 }
 
 void BM_VoicingsGuitar(benchmark::State& state) {

@@ -74,6 +74,8 @@ public:
                                   const PosicaoHarmonicaInstrumentoCordas* b);
     // A voicing of the current instrument in which no string is played.
     static PosicaoHarmonicaInstrumentoCordas criarPosicaoMuda();
+    // The same silent voicing, under the name playback and the fretboard use for it.
+    static PosicaoHarmonicaInstrumentoCordas criarPosicaoVazia() { return criarPosicaoMuda(); }
 
     static std::vector<int> getCasasDaChave(int64_t chave);
     static std::vector<int> getDedosDaChave(int64_t chave);

@@ -290,6 +290,10 @@ TEST_F(GeradorInstrumentoCordasTest, AChordCodeIsReadIntoPitchClassesWithCAsTwel
     EXPECT_EQ(g.pedido.quinta, 8);
     EXPECT_EQ(g.pedido.setima, 12);
     EXPECT_EQ(g.pedido.tensoes, (Lista{3, 4, 7, 11, 3, 4, 5, 7, 8, 10, 11}));
+
+    // A root or bass field beyond the seventeen note names is refused, not read as a pitch class.
+    EXPECT_THROW(g.gerar(static_cast<int>(20u << 27 | 1u << (26 - 3))), OutOfBoundsException);
+    EXPECT_THROW(g.gerar(CodigoAcorde::codigo(CodigoAcorde::C, {3, 6}) | 25), OutOfBoundsException);
 }
 
 // ---- generation by chord ----

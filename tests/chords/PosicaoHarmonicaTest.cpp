@@ -241,6 +241,7 @@ TEST_F(PosicaoHarmonicaTest, TheSilentVoicingHasOneStringPerStringOfTheCurrentIn
         EXPECT_EQ(muda.getDedos(), Lista(cordas, 6));
         EXPECT_EQ(muda.getNome(), "");
         EXPECT_EQ(muda.getNotasViolaoPadrao(), Lista(cordas, -1));
+        EXPECT_EQ(Posicao::criarPosicaoVazia().getChave(), muda.getChave());
     }
 }
 
