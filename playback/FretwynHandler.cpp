@@ -29,18 +29,26 @@ constexpr int numeroDedos = 5;
 // Pattern rows name the fingers of one hand: only the first six strings can be picked.
 constexpr int cordasDedilhaveis = 6;
 
-int slotDoTick(int tick) { return tick / ticksPorSlot + 1; }
+int slotDoTick(int tick) {
+    return tick / ticksPorSlot + 1;
+}
 
 } // namespace
 
 FretwynHandler::FretwynHandler(int canal, SaidaMIDI* saida, InstrumentoAtual instrumento)
     : EventHandler(canal), saida_(saida), instrumento_(std::move(instrumento)) {}
 
-SaidaMIDI& FretwynHandler::saida() { return saida_ ? *saida_ : SaidaMIDI::getInstance(); }
+SaidaMIDI& FretwynHandler::saida() {
+    return saida_ ? *saida_ : SaidaMIDI::getInstance();
+}
 
-const InstrumentoCordas& FretwynHandler::instrumento() const { return InstrumentoExecucao::obter(instrumento_); }
+const InstrumentoCordas& FretwynHandler::instrumento() const {
+    return InstrumentoExecucao::obter(instrumento_);
+}
 
-bool FretwynHandler::segueInstrumento() const { return FachadaGUI::getInstance().getInstrumentoTrilhaSelecionado() == 0; }
+bool FretwynHandler::segueInstrumento() const {
+    return FachadaGUI::getInstance().getInstrumentoTrilhaSelecionado() == 0;
+}
 
 void FretwynHandler::executar(Evento* evento) {
     FachadaGUI& gui = FachadaGUI::getInstance();
@@ -52,8 +60,8 @@ void FretwynHandler::executar(Evento* evento) {
         saida().pararNotas(canalAcompanhamento);
     } else if (auto* acorde = dynamic_cast<EventoAcorde*>(evento)) {
         limparPosicao();
-        posicao_ = std::make_unique<PosicaoHarmonicaInstrumentoCordas>(acorde->getNome(),
-                                                                       static_cast<int64_t>(acorde->getCodigo()));
+        posicao_ = std::make_unique<PosicaoHarmonicaInstrumentoCordas>(
+            acorde->getNome(), static_cast<int64_t>(acorde->getCodigo()));
         calcularNotas();
         const int slot = slotDoTick(acorde->getInstante());
         if (segueInstrumento()) {
@@ -136,7 +144,8 @@ void FretwynHandler::calcularNotas() {
     }
     const InstrumentoCordas& atual = instrumento();
     notas_ = posicao_->getNotas(atual.getAfinacao());
-    dedosMaoDireita_ = atribuirDedosMaoDireita(posicao_->getDedos(), posicao_->getCasas(), atual.getNumeroCordas());
+    dedosMaoDireita_ =
+        atribuirDedosMaoDireita(posicao_->getDedos(), posicao_->getCasas(), atual.getNumeroCordas());
 }
 
 void FretwynHandler::mostrarPosicao(int slot) {
@@ -150,8 +159,8 @@ void FretwynHandler::mostrarPosicao(int slot) {
     gui.selecionarAcordeLetra(Instante(slot));
 }
 
-std::vector<int> FretwynHandler::atribuirDedosMaoDireita(const std::vector<int>& dedos, const std::vector<int>& casas,
-                                                         int numeroCordas) {
+std::vector<int> FretwynHandler::atribuirDedosMaoDireita(const std::vector<int>& dedos,
+                                                         const std::vector<int>& casas, int numeroCordas) {
     std::vector<int> direita;
     int proximo = polegar;
     for (int i = 0; i < numeroCordas; ++i) {
@@ -190,11 +199,17 @@ void FretwynHandler::limparPosicao() {
 }
 
 // The notes and fingers stay: with no voicing no stroke sounds anyway.
-void FretwynHandler::liberarPosicao() { posicao_.reset(); }
+void FretwynHandler::liberarPosicao() {
+    posicao_.reset();
+}
 
-void FretwynHandler::atualizarCompasso(int tick) { FachadaGUI::getInstance().atualizarCompasso(tick); }
+void FretwynHandler::atualizarCompasso(int tick) {
+    FachadaGUI::getInstance().atualizarCompasso(tick);
+}
 
-void FretwynHandler::atualizarPosicao(int tick) { FachadaGUI::getInstance().atualizarPosicao(tick); }
+void FretwynHandler::atualizarPosicao(int tick) {
+    FachadaGUI::getInstance().atualizarPosicao(tick);
+}
 
 void FretwynHandler::sincronizar(int tick) {
     (void)tick;

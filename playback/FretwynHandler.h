@@ -32,8 +32,8 @@ public:
     // fingers and frets: the lowest played string takes 5, the next played ones 1, 2, 3, 4, 0, 1, ...
     // and the others 6. On six strings or more the second string is skipped after the first took 5,
     // so that the thumb keeps the two lowest strings.
-    static std::vector<int> atribuirDedosMaoDireita(const std::vector<int>& dedos, const std::vector<int>& casas,
-                                                    int numeroCordas);
+    static std::vector<int> atribuirDedosMaoDireita(const std::vector<int>& dedos,
+                                                    const std::vector<int>& casas, int numeroCordas);
     // The first of the first six strings that the finger plays, or -1.
     int getCordaPorDedo(int linha) const;
 

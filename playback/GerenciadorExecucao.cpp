@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chords/PosicaoHarmonicaInstrumentoCordas.h"
+#include "foundation/FachadaGUI.h"
 #include "instruments/InstrumentoCordas.h"
 #include "instruments/Padrao.h"
 #include "playback/SaidaMIDI.h"
@@ -111,12 +112,15 @@ GerenciadorExecucao& GerenciadorExecucao::getInstance() {
 GerenciadorExecucao::GerenciadorExecucao(SaidaMIDI* saida, InstrumentoAtual instrumento)
     : saida_(saida), instrumento_(std::move(instrumento)) {}
 
-SaidaMIDI& GerenciadorExecucao::saida() { return saida_ ? *saida_ : SaidaMIDI::getInstance(); }
+SaidaMIDI& GerenciadorExecucao::saida() {
+    return saida_ ? *saida_ : SaidaMIDI::getInstance();
+}
 
 int64_t GerenciadorExecucao::chavePosicaoMuda() const {
     const int cordas = InstrumentoExecucao::obter(instrumento_).getNumeroCordas();
-    return PosicaoHarmonicaInstrumentoCordas("", std::vector<int>(cordas, -1),
-                                             std::vector<int>(cordas, PosicaoHarmonicaInstrumentoCordas::kDedoCordaMuda))
+    return PosicaoHarmonicaInstrumentoCordas(
+               "", std::vector<int>(cordas, -1),
+               std::vector<int>(cordas, PosicaoHarmonicaInstrumentoCordas::kDedoCordaMuda))
         .getChave();
 }
 
@@ -125,7 +129,8 @@ void GerenciadorExecucao::montar(const Partes& partes, int inicio) {
     Cursor<PosicaoHarmonica*> acordes(partes.acordes, inicio);
     Cursor<int> andamentos(partes.andamentos, inicio);
     size_t proximoSolo = 0;
-    while (proximoSolo < partes.solos.size() && partes.solos[proximoSolo].periodo.getInicio() < Instante(inicio)) {
+    while (proximoSolo < partes.solos.size() &&
+           partes.solos[proximoSolo].periodo.getInicio() < Instante(inicio)) {
         ++proximoSolo;
     }
 
@@ -154,7 +159,8 @@ void GerenciadorExecucao::montar(const Partes& partes, int inicio) {
             percurso.iniciar(&padroes.elemento(), t);
             padroes.avancar();
         }
-        if (proximoSolo < partes.solos.size() && partes.solos[proximoSolo].periodo.getInicio() == Instante(s)) {
+        if (proximoSolo < partes.solos.size() &&
+            partes.solos[proximoSolo].periodo.getInicio() == Instante(s)) {
             const Solo& solo = partes.solos[proximoSolo];
             soloAtual = solo.periodo;
             // An empty chord takes the accompaniment's voicing away for the solo.
@@ -173,11 +179,11 @@ void GerenciadorExecucao::montar(const Partes& partes, int inicio) {
                 const int tick = inicioSlot + percurso.padrao().getTimeAcordeAt(0);
                 const bool noSolo = soloAtual.getInicio() <= Instante(s) && Instante(s) <= soloAtual.getFim();
                 if (noSolo) {
-                    eventos_.adicionar(std::make_unique<VisualChordEvent>(tick, posicao->getNome(),
-                                                                          static_cast<uint64_t>(posicao->getChave())));
+                    eventos_.adicionar(std::make_unique<VisualChordEvent>(
+                        tick, posicao->getNome(), static_cast<uint64_t>(posicao->getChave())));
                 } else {
-                    eventos_.adicionar(std::make_unique<EventoAcorde>(tick, posicao->getNome(),
-                                                                      static_cast<uint64_t>(posicao->getChave())));
+                    eventos_.adicionar(std::make_unique<EventoAcorde>(
+                        tick, posicao->getNome(), static_cast<uint64_t>(posicao->getChave())));
                 }
                 acordeAssentado = true;
             }
@@ -192,10 +198,39 @@ void GerenciadorExecucao::montar(const Partes& partes, int inicio) {
     for (const EventoMarcacaoLetra& marcacao : partes.marcacoes) {
         eventos_.adicionar(std::make_unique<EventoMarcacaoLetra>(marcacao));
     }
+    adicionarTrilhas(partes);
     saida().setVolumeCanal(canalAcompanhamento, partes.volume);
 }
 
-const std::vector<Evento*>& GerenciadorExecucao::getEventos(int tick) { return eventos_.getEventos(tick); }
+void GerenciadorExecucao::adicionarTrilhas(const Partes& partes) {
+    // Items 0 and 1 of what the fretboard follows are the accompaniment and a separator.
+    const int seguida = FachadaGUI::getInstance().getInstrumentoTrilhaSelecionado() - 2;
+    for (size_t i = 0; i < partes.trilhas.size(); ++i) {
+        const TrilhaExecucao& trilha = partes.trilhas[i];
+        saida().setVolumeCanal(trilha.canal, trilha.volume);
+        if (!trilha.eventos) {
+            continue;
+        }
+        const int deslocamento = (trilha.inicio.getValor() - 1) * ticksPorSlot;
+        if (static_cast<int>(i) == seguida && partes.gerarSoloExibicao) {
+            ColecaoPtr<EventoSequenciamentoMidi> dobrada = *trilha.eventos;
+            ajustarOitavas(dobrada);
+            ColecaoPtr<EventoSolo> solo = partes.gerarSoloExibicao(static_cast<int>(i), dobrada);
+            for (int j = 0; j < solo.size(); ++j) {
+                const Evento& evento = *solo.getElement(j);
+                eventos_.adicionar(copiaEm(evento, evento.getInstante() + deslocamento));
+            }
+        }
+        for (int j = 0; j < trilha.eventos->size(); ++j) {
+            const Evento& evento = *trilha.eventos->getElement(j);
+            eventos_.adicionar(copiaEm(evento, evento.getInstante() + deslocamento));
+        }
+    }
+}
+
+const std::vector<Evento*>& GerenciadorExecucao::getEventos(int tick) {
+    return eventos_.getEventos(tick);
+}
 
 bool GerenciadorExecucao::faixa(Faixa& resultado) const {
     const InstrumentoCordas& instrumento = InstrumentoExecucao::obter(instrumento_);
@@ -253,8 +288,8 @@ bool GerenciadorExecucao::ajustarOitavas(ColecaoPtr<EventoSequenciamentoMidi>& e
     return false;
 }
 
-bool GerenciadorExecucao::deslocarOitavas(ColecaoPtr<EventoSequenciamentoMidi>& eventos, int primeiro, int ultimo,
-                                          bool abaixo) const {
+bool GerenciadorExecucao::deslocarOitavas(ColecaoPtr<EventoSequenciamentoMidi>& eventos, int primeiro,
+                                          int ultimo, bool abaixo) const {
     Faixa f{};
     if (!faixa(f)) {
         return false;
@@ -270,7 +305,8 @@ bool GerenciadorExecucao::deslocar(ColecaoPtr<EventoSequenciamentoMidi>& eventos
     int distancia = 0;
     for (int i = primeiro; i <= ultimo; ++i) {
         if (const auto* on = dynamic_cast<const EventoNoteOnMidi*>(eventos.getElement(i))) {
-            distancia = std::max(distancia, abaixo ? f.grave - on->getFrequencia() : on->getFrequencia() - f.aguda);
+            distancia =
+                std::max(distancia, abaixo ? f.grave - on->getFrequencia() : on->getFrequencia() - f.aguda);
         }
     }
     // Integer division plus one: a note exactly an octave out moves two octaves.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "foundation/ColecaoPtr.h"
@@ -30,6 +31,19 @@ public:
         PeriodoInstante periodo;
         const ColecaoPtr<EventoSolo>* eventos = nullptr;
     };
+    // One MIDI track of the song: its channel and volume, the slot it starts on and its events, in
+    // ticks of 48 a quarter note from its start.
+    struct TrilhaExecucao {
+        int canal = 0;
+        int volume = 127;
+        Instante inicio = Instante(1);
+        const ColecaoPtr<EventoSequenciamentoMidi>* eventos = nullptr;
+    };
+    // Makes the fretboard's solo of the track the player follows (given its index) from a copy of
+    // its events folded into the instrument's range.
+    using GeradorSoloExibicao = std::function<ColecaoPtr<EventoSolo>(
+        int trilha, const ColecaoPtr<EventoSequenciamentoMidi>& dobrada)>;
+
     // What the assembly reads of a song. The sequences stay the caller's; a missing one is empty.
     struct Partes {
         const Sequencia<Padrao, Instante>* padroes = nullptr;
@@ -39,6 +53,9 @@ public:
         std::vector<Solo> solos;
         // Every lyric mark, lines in order; the instant is the tick its syllable is sung at.
         std::vector<EventoMarcacaoLetra> marcacoes;
+        std::vector<TrilhaExecucao> trilhas;
+        // Without one, the followed track shows no solo.
+        GeradorSoloExibicao gerarSoloExibicao;
         // The last chord slot.
         Instante fim = Instante(0);
         int volume = 100;
@@ -56,8 +73,10 @@ public:
 
     // Rebuilds the list from the slots inicio .. fim of a song: for each slot its tempo, the
     // pattern that starts there, the solo that starts there, its chord and the strokes of the
-    // pattern in force on the chord; all sorted by tick, then the lyric marks. Slot s starts at
-    // tick (s - 1) x 48. The accompaniment's channel takes the song's volume.
+    // pattern in force on the chord; all sorted by tick, then the lyric marks, then the tracks' events
+    // track by track, the display solo of the track the fretboard follows just before that track's
+    // own events. Slot s starts at tick (s - 1) x 48. Each track's channel takes the track's volume
+    // and the accompaniment's channel the song's.
     void montar(const Partes& partes, int inicio);
 
     const std::vector<Evento*>& getEventos(int tick) override;
@@ -73,9 +92,12 @@ public:
     // when abaixo and above it otherwise, by the octaves that bring the farthest into it, with
     // the first matching note end after each. False when a moved note passed the range's other
     // end.
-    bool deslocarOitavas(ColecaoPtr<EventoSequenciamentoMidi>& eventos, int primeiro, int ultimo, bool abaixo) const;
+    bool deslocarOitavas(ColecaoPtr<EventoSequenciamentoMidi>& eventos, int primeiro, int ultimo,
+                         bool abaixo) const;
 
 private:
+    void adicionarTrilhas(const Partes& partes);
+
     struct Faixa {
         int grave;
         int aguda;

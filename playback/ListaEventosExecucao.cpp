@@ -15,8 +15,9 @@ void ListaEventosExecucao::adicionar(std::unique_ptr<Evento> evento) {
 }
 
 void ListaEventosExecucao::ordenar() {
-    std::stable_sort(eventos_.begin(), eventos_.end(),
-                     [](const std::unique_ptr<Evento>& a, const std::unique_ptr<Evento>& b) { return *a < *b; });
+    std::stable_sort(
+        eventos_.begin(), eventos_.end(),
+        [](const std::unique_ptr<Evento>& a, const std::unique_ptr<Evento>& b) { return *a < *b; });
     indexado_ = false;
 }
 

@@ -13,7 +13,8 @@ int centesimosNaHora() {
     std::tm local{};
     localtime_r(&segundos, &local);
     auto desdeSegundo = agora - std::chrono::system_clock::from_time_t(segundos);
-    int centesimos = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(desdeSegundo).count() / 10);
+    int centesimos =
+        static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(desdeSegundo).count() / 10);
     return local.tm_min * 6000 + local.tm_sec * 100 + std::clamp(centesimos, 0, 99);
 }
 
@@ -54,7 +55,8 @@ int Metronomo::baterTempo() {
         } else if (suavizar_) {
             double anterior = andamentoEstimado_;
             double diferenca = estimado - anterior;
-            double peso = anterior < estimado ? std::fabs(2 * diferenca / estimado) : std::fabs(2 * diferenca / anterior);
+            double peso = anterior < estimado ? std::fabs(2 * diferenca / estimado)
+                                              : std::fabs(2 * diferenca / anterior);
             double novo = peso < 0.5 ? anterior + peso * diferenca : estimado;
             andamentoEstimado_ = static_cast<int>(novo + 0.5);
         } else {

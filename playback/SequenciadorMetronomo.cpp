@@ -16,10 +16,14 @@ SequenciadorMetronomo& SequenciadorMetronomo::getInstance() {
     return *instancia;
 }
 
-SequenciadorMetronomo::SequenciadorMetronomo(std::unique_ptr<TickClock> relogio, Metronomo* metronomo, SaidaMIDI* saida)
-    : Sequenciador(std::move(relogio)), metronomo_(metronomo ? metronomo : &Metronomo::getInstance()), saida_(saida) {}
+SequenciadorMetronomo::SequenciadorMetronomo(std::unique_ptr<TickClock> relogio, Metronomo* metronomo,
+                                             SaidaMIDI* saida)
+    : Sequenciador(std::move(relogio)), metronomo_(metronomo ? metronomo : &Metronomo::getInstance()),
+      saida_(saida) {}
 
-SaidaMIDI& SequenciadorMetronomo::saida() { return saida_ ? *saida_ : SaidaMIDI::getInstance(); }
+SaidaMIDI& SequenciadorMetronomo::saida() {
+    return saida_ ? *saida_ : SaidaMIDI::getInstance();
+}
 
 void SequenciadorMetronomo::zerar() {
     contadorTicks_ = 0;

@@ -22,8 +22,8 @@ public:
 
     // A clock from the installed factory when none is given; the program's metronome and MIDI
     // output when none are given.
-    explicit SequenciadorMetronomo(std::unique_ptr<TickClock> relogio = nullptr, Metronomo* metronomo = nullptr,
-                                   SaidaMIDI* saida = nullptr);
+    explicit SequenciadorMetronomo(std::unique_ptr<TickClock> relogio = nullptr,
+                                   Metronomo* metronomo = nullptr, SaidaMIDI* saida = nullptr);
 
     // Restarts the bar: the next accent is the bar's last click.
     void zerar();

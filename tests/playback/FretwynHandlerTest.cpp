@@ -91,7 +91,10 @@ TEST(FretwynHandlerDedosTest, TheLowestPlayedStringTakesTheThumbAndTheOthersTheF
         {"two lowest muted", {6, 6, 0, 2, 3, 1}, {X, X, 0, 2, 3, 2}, 6, {6, 6, 5, 1, 2, 3}},
         {"a fret of -1 or a finger of -1 plays nothing", {0, -1, 0, 0}, {X, 2, 0, 0}, 4, {6, 6, 5, 1}},
         {"four strings keep the second string", {0, 0, 0, 0}, {0, 0, 0, 0}, 4, {5, 1, 2, 3}},
-        {"the fingers wrap after the little finger", {0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}, 7,
+        {"the fingers wrap after the little finger",
+         {0, 0, 0, 0, 0, 0, 0},
+         {0, 0, 0, 0, 0, 0, 0},
+         7,
          {5, 6, 1, 2, 3, 4, 0}},
     };
     for (const Caso& caso : casos) {
@@ -150,11 +153,20 @@ TEST_F(FretwynHandlerTest, AChordEventTakesItsVoicingShowsItAndSilencesThePrevio
     };
     // Tick 100 lies in slot 3 (ticks 96 to 143).
     const std::vector<Caso> casos = {
-        {"C followed", 0, EventoAcorde(100, "C", chaveDo), {X, C3, E3, 55, 60, 64},
+        {"C followed",
+         0,
+         EventoAcorde(100, "C", chaveDo),
+         {X, C3, E3, 55, 60, 64},
          {"mostrarAcorde(3, posicao, 0, 0, [6 5 1 2 3 4])", "selecionarAcordeLetra(3)"}},
-        {"Bb followed: root and flat", 0, EventoAcorde(100, "Bb", chaveSiBemol), {X, 46, 53, 58, 62, 65},
+        {"Bb followed: root and flat",
+         0,
+         EventoAcorde(100, "Bb", chaveSiBemol),
+         {X, 46, 53, 58, 62, 65},
          {"mostrarAcorde(3, posicao, 10, 1, [6 5 1 2 3 4])", "selecionarAcordeLetra(3)"}},
-        {"C while a track is followed", 2, EventoAcorde(100, "C", chaveDo), {X, C3, E3, 55, 60, 64},
+        {"C while a track is followed",
+         2,
+         EventoAcorde(100, "C", chaveDo),
+         {X, C3, E3, 55, 60, 64},
          {"selecionarAcordeLetra(3)"}},
     };
     for (const Caso& caso : casos) {
@@ -207,8 +219,8 @@ TEST_F(FretwynHandlerTest, TempoSyllableAndPositionGoToTheWindows) {
     executar(EventoMarcacaoLetra(150, 4, 3, 1));
     handler.atualizarCompasso(192);
     handler.atualizarPosicao(96);
-    EXPECT_EQ(fachada->chamadas, (Chamadas{"setAndamento(100)", "selecionarSilaba(150)", "atualizarCompasso(192)",
-                                           "atualizarPosicao(96)"}));
+    EXPECT_EQ(fachada->chamadas, (Chamadas{"setAndamento(100)", "selecionarSilaba(150)",
+                                           "atualizarCompasso(192)", "atualizarPosicao(96)"}));
     EXPECT_TRUE(enviadas().empty());
 }
 
@@ -227,7 +239,8 @@ TEST_F(FretwynHandlerTest, SoloNotesSoundOnTheHandlersChannelFromTheTuningAndSho
     fachada->instrumentoTrilhaSelecionado = 2;
     executar(EventoSoloOn(1, 1, 48, 1, 110));
     executar(EventoSoloOff(1, 1, 60));
-    EXPECT_EQ(enviadas(), (Mensagens{{noteOn15, F3, 120}, {noteOn15, F3, 0}, {noteOn15, 46, 110}, {noteOn15, 46, 0}}));
+    EXPECT_EQ(enviadas(),
+              (Mensagens{{noteOn15, F3, 120}, {noteOn15, F3, 0}, {noteOn15, 46, 110}, {noteOn15, 46, 0}}));
     EXPECT_EQ(fachada->chamadas, (Chamadas{"mostrarNotaSolo(3, 2, 1)", "apagarNotaSolo(3, 2)"}));
 }
 

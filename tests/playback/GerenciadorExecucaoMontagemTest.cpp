@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "FachadaGUIFake.h"
 #include "TextoEvento.h"
 #include "chords/PosicaoHarmonicaInstrumentoCordas.h"
 #include "foundation/SequenciaPtr.h"
@@ -14,6 +15,8 @@
 #include "playback/SaidaMIDI.h"
 #include "song/EventoAcorde.h"
 #include "song/EventoDedilhado.h"
+#include "song/EventoNoteOffMidi.h"
+#include "song/EventoNoteOnMidi.h"
 #include "song/EventoSoloOff.h"
 #include "song/EventoSoloOn.h"
 
@@ -78,6 +81,7 @@ protected:
         return escolhidos;
     }
 
+    FachadaGUIFake::Instalada fachada;
     std::shared_ptr<RecordingMidiCatalog> catalogo;
     SaidaMIDI saida;
     GerenciadorExecucao gerenciador;
@@ -92,9 +96,9 @@ TEST_F(GerenciadorExecucaoMontagemTest, TempoChordsAndStrokesOfTwoBarsInTickOrde
     padroes.inserir(Instante(1), padrao(192, {0}, {"+5@0", "-5@90", "+1@96", "-1@190"}));
     acorde(1, "C");
     acorde(5, "G");
-    EXPECT_EQ(montar(8), (Textos{"acorde C@0", "andamento 100@0", "dedo+5@0", "dedo-5@90", "dedo+1@96",
-                                 "dedo-1@190", "acorde G@192", "dedo+5@192", "dedo-5@282", "dedo+1@288",
-                                 "dedo-1@382"}));
+    EXPECT_EQ(montar(8),
+              (Textos{"acorde C@0", "andamento 100@0", "dedo+5@0", "dedo-5@90", "dedo+1@96", "dedo-1@190",
+                      "acorde G@192", "dedo+5@192", "dedo-5@282", "dedo+1@288", "dedo-1@382"}));
     EXPECT_EQ(gerenciador.getDuracao(), 8 * 48);
 }
 
@@ -129,11 +133,17 @@ TEST_F(GerenciadorExecucaoMontagemTest, APatternRepeatsFromTheFirstSlotStartNotB
         Textos esperado;
     };
     const std::vector<Caso> casos = {
-        {"96 ticks repeat every two slots", 96, {"+5@0", "-5@95"},
+        {"96 ticks repeat every two slots",
+         96,
+         {"+5@0", "-5@95"},
          {"dedo+5@0", "dedo-5@95", "dedo+5@96", "dedo-5@191"}},
-        {"60 ticks ending early leave a gap up to tick 96", 60, {"+5@0", "-5@59"},
+        {"60 ticks ending early leave a gap up to tick 96",
+         60,
+         {"+5@0", "-5@59"},
          {"dedo+5@0", "dedo-5@59", "dedo+5@96", "dedo-5@155"}},
-        {"60 ticks whose last event is at 60 repeat every 60", 60, {"+5@0", "-5@60"},
+        {"60 ticks whose last event is at 60 repeat every 60",
+         60,
+         {"+5@0", "-5@60"},
          {"dedo+5@0", "dedo-5@60", "dedo+5@60", "dedo-5@120", "dedo+5@120", "dedo-5@180", "dedo+5@180"}},
         {"no length: the strokes are laid once", 0, {"+5@0", "-5@10"}, {"dedo+5@0", "dedo-5@10"}},
     };
@@ -146,7 +156,8 @@ TEST_F(GerenciadorExecucaoMontagemTest, APatternRepeatsFromTheFirstSlotStartNotB
     }
 }
 
-TEST_F(GerenciadorExecucaoMontagemTest, EveryNoteEndOnTheNextSlotsFirstTickIsKeptWhenThePatternChangesOrTheSongEnds) {
+TEST_F(GerenciadorExecucaoMontagemTest,
+       EveryNoteEndOnTheNextSlotsFirstTickIsKeptWhenThePatternChangesOrTheSongEnds) {
     padroes.inserir(Instante(1), padrao(48, {0}, {"+5@0", "+1@1", "+2@2", "-5@48", "-1@48", "-2@48"}));
     padroes.inserir(Instante(2), padrao(48, {0}, {"+3@0", "-3@48"}));
     acorde(1, "C");
@@ -167,7 +178,8 @@ TEST_F(GerenciadorExecucaoMontagemTest, NoSlotLaysStrokesBeforeAChordWithAChordT
 }
 
 TEST_F(GerenciadorExecucaoMontagemTest, ASoloTakesTheVoicingAwayAndItsChordsAreOnlyFramed) {
-    const int64_t muda = PosicaoHarmonicaInstrumentoCordas("", std::vector<int>(6, X), std::vector<int>(6, 6)).getChave();
+    const int64_t muda =
+        PosicaoHarmonicaInstrumentoCordas("", std::vector<int>(6, X), std::vector<int>(6, 6)).getChave();
     padroes.inserir(Instante(1), padrao(48, {0}, {"+5@0", "-5@40"}));
     acorde(1, "C");
     acorde(3, "G");
@@ -207,7 +219,65 @@ TEST_F(GerenciadorExecucaoMontagemTest, TheAccompanimentChannelTakesTheSongsVolu
     saida.setVolumeGeral(50);
     catalogo->registro(saida.getIndiceDriver()).mensagens.clear();
     montar(4);
-    EXPECT_EQ(catalogo->registro(saida.getIndiceDriver()).mensagens, (std::vector<MensagemMidi>{{0xBF, 7, 50}}));
+    EXPECT_EQ(catalogo->registro(saida.getIndiceDriver()).mensagens,
+              (std::vector<MensagemMidi>{{0xBF, 7, 50}}));
+}
+
+class GerenciadorExecucaoTrilhasTest : public GerenciadorExecucaoMontagemTest {
+protected:
+    GerenciadorExecucaoTrilhasTest() {
+        baixo.addElement(std::make_unique<EventoNoteOnMidi>(0, 2, 30, 90));
+        baixo.addElement(std::make_unique<EventoNoteOffMidi>(24, 2, 30));
+        melodia.addElement(std::make_unique<EventoNoteOnMidi>(0, 3, 64, 80));
+        melodia.addElement(std::make_unique<EventoNoteOffMidi>(12, 3, 64));
+        partes.trilhas = {{2, 90, Instante(1), &baixo}, {3, 70, Instante(3), &melodia}};
+        partes.marcacoes = {EventoMarcacaoLetra(96, 5, 2, 0)};
+        partes.gerarSoloExibicao = [this](int trilha, const ColecaoPtr<EventoSequenciamentoMidi>& dobrada) {
+            pedidos.push_back(trilha);
+            ColecaoPtr<EventoSolo> solo;
+            for (int i = 0; i < dobrada.size(); ++i) {
+                if (const auto* on = dynamic_cast<const EventoNoteOnMidi*>(dobrada.getElement(i))) {
+                    // String 0 of the guitar, E2 = 40: the fret tells the note the generator was given.
+                    solo.addElement(std::make_unique<EventoSoloOn>(on->getFrequencia() - 40, 0,
+                                                                   on->getInstante(), 1, 120));
+                }
+            }
+            return solo;
+        };
+        acorde(1, "C");
+    }
+    ColecaoPtr<EventoSequenciamentoMidi> baixo;
+    ColecaoPtr<EventoSequenciamentoMidi> melodia;
+    std::vector<int> pedidos;
+};
+
+TEST_F(GerenciadorExecucaoTrilhasTest, TrackEventsFollowTheMarksTrackByTrackFromTheirStartSlots) {
+    catalogo->registro(saida.getIndiceDriver()).mensagens.clear();
+    EXPECT_EQ(montar(4), (Textos{"acorde C@0", "noteOn 2:30@0", "noteOff 2:30@24", "silaba 5@96",
+                                 "noteOn 3:64@96", "noteOff 3:64@108"}));
+    EXPECT_TRUE(pedidos.empty());
+    EXPECT_EQ(catalogo->registro(saida.getIndiceDriver()).mensagens,
+              (std::vector<MensagemMidi>{{0xB2, 7, 90}, {0xB3, 7, 70}, {0xBF, 7, 100}}));
+}
+
+TEST_F(GerenciadorExecucaoTrilhasTest,
+       TheFollowedTrackShowsItsSoloFoldedIntoTheInstrumentJustBeforeItsOwnEvents) {
+    // Item 2 of what the fretboard follows is track 0.
+    fachada->instrumentoTrilhaSelecionado = 2;
+    Textos todos = montar(4);
+    EXPECT_EQ(pedidos, std::vector<int>{0});
+    // 30 folded up an octave is 42: fret 2 of the low E. The track itself still plays 30.
+    EXPECT_EQ(so(todos, "soloOn"), (Textos{"soloOn 2/0@0"}));
+    EXPECT_EQ(Textos(todos.begin() + 1, todos.begin() + 4),
+              (Textos{"soloOn 2/0@0", "noteOn 2:30@0", "noteOff 2:30@24"}));
+}
+
+TEST_F(GerenciadorExecucaoTrilhasTest, FollowingTheAccompanimentOrNothingShowsNoTrackSolo) {
+    for (int seguido : {0, 1}) {
+        fachada->instrumentoTrilhaSelecionado = seguido;
+        EXPECT_TRUE(so(montar(4), "solo").empty()) << seguido;
+    }
+    EXPECT_TRUE(pedidos.empty());
 }
 
 } // namespace

@@ -61,17 +61,22 @@ TEST(GerenciadorExecucaoOitavasTest, RunsOfNotesOutsideTheRangeMoveByWholeOctave
     };
     const std::vector<Caso> casos = {
         {"exactly an octave below moves two", {"+28@0", "-28@10"}, {"+52@0", "-52@10"}},
-        {"a run moves by its farthest note", {"+35@0", "-35@5", "+30@5", "-30@10"},
+        {"a run moves by its farthest note",
+         {"+35@0", "-35@5", "+30@5", "-30@10"},
          {"+47@0", "-47@5", "+42@5", "-42@10"}},
         {"above the range moves down", {"+90@0", "-90@10"}, {"+78@0", "-78@10"}},
-        {"notes in range stay and split runs", {"+30@0", "-30@4", "+60@4", "-60@8", "+95@8", "-95@12"},
+        {"notes in range stay and split runs",
+         {"+30@0", "-30@4", "+60@4", "-60@8", "+95@8", "-95@12"},
          {"+42@0", "-42@4", "+60@4", "-60@8", "+71@8", "-71@12"}},
-        {"a run below then a run above each move their own way", {"+30@0", "+90@4", "-30@8", "-90@8"},
+        {"a run below then a run above each move their own way",
+         {"+30@0", "+90@4", "-30@8", "-90@8"},
          {"+42@0", "+78@4", "-42@8", "-78@8"}},
-        {"a note end is found beyond the run", {"+30@0", "+60@4", "v@6", "-60@8", "-30@20"},
+        {"a note end is found beyond the run",
+         {"+30@0", "+60@4", "v@6", "-60@8", "-30@20"},
          {"+42@0", "+60@4", "v@6", "-60@8", "-42@20"}},
         {"the list is sorted first", {"-30@10", "+30@0"}, {"+42@0", "-42@10"}},
-        {"a run wider than the range is moved again until it fits", {"+20@0", "+39@1", "-20@5", "-39@5"},
+        {"a run wider than the range is moved again until it fits",
+         {"+20@0", "+39@1", "-20@5", "-39@5"},
          {"+44@0", "+63@1", "-44@5", "-63@5"}},
     };
     GerenciadorExecucao gerenciador(nullptr, []() -> const InstrumentoCordas& { return violao20; });

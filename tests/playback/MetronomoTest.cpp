@@ -47,7 +47,9 @@ TEST(MetronomoBaterTempoTest, EstimatesFromTheGapsBetweenTaps) {
         {"150 against 120 is pulled 40% of the way", {1000, 1050, 1090}, {30, 120, 132}},
         {"a tap more than a quarter off replaces the estimate", {1000, 1050, 1087}, {30, 120, 162}},
         {"too fast is held at 240", {1000, 1020}, {30, 240}},
-        {"a pause leaves the estimate, the next tap sets it directly", {1000, 1050, 1450, 1500}, {30, 120, 120, 120}},
+        {"a pause leaves the estimate, the next tap sets it directly",
+         {1000, 1050, 1450, 1500},
+         {30, 120, 120, 120}},
         {"after a pause a slow tempo is not smoothed", {1000, 1050, 1450, 1690}, {30, 120, 120, 30}},
         {"a gap across the hour counts as a pause", {359950, 10, 60}, {30, 30, 120}},
     };
@@ -117,8 +119,8 @@ protected:
 TEST_F(SequenciadorMetronomoTest, ClicksEveryBeatOnThePercussionChannelWithTheAccentOnTheBarsLastClick) {
     metronomo.setCompasso(3, 4);
     sequenciador->iniciar();
-    EXPECT_EQ(cliquesEm(6 * 48), (std::vector<std::string>{"48:42", "96:42", "144:36+42", "192:42", "240:42",
-                                                           "288:36+42"}));
+    EXPECT_EQ(cliquesEm(6 * 48),
+              (std::vector<std::string>{"48:42", "96:42", "144:36+42", "192:42", "240:42", "288:36+42"}));
 }
 
 TEST_F(SequenciadorMetronomoTest, EighthNoteBeatsClickEvery24TicksAndZerarRestartsTheBar) {
@@ -141,20 +143,21 @@ TEST_F(SequenciadorMetronomoTest, TheLampsLightOnTheirClicksAndGoOutTwentyTicksL
     }
     const std::string apagaBatida = "setBatidaVisivel(0)";
     const std::string apagaCompasso = "setCompassoVisivel(0)";
-    EXPECT_EQ(lampadas, (std::vector<std::string>{apagaBatida, apagaCompasso, "setBatidaVisivel(1)", apagaBatida,
-                                                  apagaCompasso, "setBatidaVisivel(1)", "setCompassoVisivel(1)",
-                                                  apagaBatida, apagaCompasso}));
+    EXPECT_EQ(lampadas, (std::vector<std::string>{apagaBatida, apagaCompasso, "setBatidaVisivel(1)",
+                                                  apagaBatida, apagaCompasso, "setBatidaVisivel(1)",
+                                                  "setCompassoVisivel(1)", apagaBatida, apagaCompasso}));
 }
 
 TEST_F(SequenciadorMetronomoTest, ThePendulumSwingsDownFrom45OverOneBeatAndBackOverTheNext) {
     sequenciador->setAndamento(120);
     sequenciador->iniciar();
     relogio->avancar(2 * 48);
-    EXPECT_EQ(fachada->chamadasDe("setAnguloPendulo"),
-              (std::vector<std::string>{"setAnguloPendulo(45)", "setAnguloPendulo(30)", "setAnguloPendulo(15)",
-                                        "setAnguloPendulo(0)", "setAnguloPendulo(-12)", "setAnguloPendulo(-27)",
-                                        "setAnguloPendulo(-42)", "setAnguloPendulo(-27)", "setAnguloPendulo(-12)",
-                                        "setAnguloPendulo(0)", "setAnguloPendulo(15)", "setAnguloPendulo(30)"}));
+    EXPECT_EQ(
+        fachada->chamadasDe("setAnguloPendulo"),
+        (std::vector<std::string>{"setAnguloPendulo(45)", "setAnguloPendulo(30)", "setAnguloPendulo(15)",
+                                  "setAnguloPendulo(0)", "setAnguloPendulo(-12)", "setAnguloPendulo(-27)",
+                                  "setAnguloPendulo(-42)", "setAnguloPendulo(-27)", "setAnguloPendulo(-12)",
+                                  "setAnguloPendulo(0)", "setAnguloPendulo(15)", "setAnguloPendulo(30)"}));
 }
 
 TEST_F(SequenciadorMetronomoTest, FromTempo180ThePendulumIsTurnedEvery32TicksInsteadOf8) {

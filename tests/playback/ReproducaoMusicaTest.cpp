@@ -117,7 +117,8 @@ TEST_F(ReproducaoMusicaTest, TheTempoChordsAndSyllablesReachTheWindows) {
                                         "mostrarAcorde(9, posicao, 9, 0, [6 5 1 2 3 4])",
                                         "mostrarAcorde(13, posicao, 5, 0, [5 6 1 2 3 4])"}));
     // Every slot start moves the bar and beat display.
-    EXPECT_EQ(fachada->chamadasDe("atualizarCompasso").size(), static_cast<size_t>(Musica::compassos * 4 + 1));
+    EXPECT_EQ(fachada->chamadasDe("atualizarCompasso").size(),
+              static_cast<size_t>(Musica::compassos * 4 + 1));
 }
 
 } // namespace

@@ -11,7 +11,9 @@
 class CatalogoRenderizacao : public MidiDeviceCatalog {
 public:
     int count() const override { return 1; }
-    std::optional<std::string> name(int) const override { return std::string(FluidSynthDevice::nomeSintetizador); }
+    std::optional<std::string> name(int) const override {
+        return std::string(FluidSynthDevice::nomeSintetizador);
+    }
     std::unique_ptr<MidiDevice> create(int) override {
         auto dispositivo = std::make_unique<FluidSynthDevice>(FluidSynthDevice::soundFontPadrao(),
                                                               FluidSynthDevice::Audio::nenhum);

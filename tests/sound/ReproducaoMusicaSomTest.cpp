@@ -19,7 +19,6 @@ namespace {
 
 using Musica = MusicaQuatroCompassos;
 
-
 // Renders the synthesizer's next frames, both channels mixed, onto the end of som.
 void renderizar(FluidSynthDevice& sintetizador, int quadros, std::vector<float>& som) {
     std::vector<float> esquerdo(quadros), direito(quadros);

@@ -14,7 +14,9 @@
 
 namespace {
 
-std::string num(int v) { return std::to_string(v); }
+std::string num(int v) {
+    return std::to_string(v);
+}
 
 std::string tipo(const Evento& e) {
     if (const auto* v = dynamic_cast<const VisualChordEvent*>(&e)) {
@@ -55,7 +57,9 @@ std::string tipo(const Evento& e) {
 
 } // namespace
 
-std::string TextoEvento::descrever(const Evento& evento) { return tipo(evento) + "@" + num(evento.getInstante()); }
+std::string TextoEvento::descrever(const Evento& evento) {
+    return tipo(evento) + "@" + num(evento.getInstante());
+}
 
 std::vector<std::string> TextoEvento::descrever(const std::vector<Evento*>& eventos) {
     std::vector<std::string> textos;
