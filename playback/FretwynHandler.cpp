@@ -212,6 +212,30 @@ void FretwynHandler::atualizarPosicao(int tick) {
 }
 
 void FretwynHandler::sincronizar(int tick) {
-    (void)tick;
-    limparPosicao();
+    const Instante slot(slotDoTick(tick));
+    FachadaGUI& gui = FachadaGUI::getInstance();
+    const Sequencia<PosicaoHarmonica*, Instante>* acordes = cancao_.acordes;
+    if (acordes && acordes->existeElementoVigente(slot)) {
+        const Instante chave = acordes->getIndexadorVigente(slot);
+        limparPosicao();
+        if (!cancao_.emSolo || !cancao_.emSolo(chave)) {
+            if (const auto* posicao =
+                    dynamic_cast<const PosicaoHarmonicaInstrumentoCordas*>(acordes->getElementoVigente(slot))) {
+                posicao_ = std::make_unique<PosicaoHarmonicaInstrumentoCordas>(*posicao);
+            }
+            calcularNotas();
+            if (segueInstrumento()) {
+                mostrarPosicao(slot.getValor());
+            } else {
+                gui.selecionarAcordeLetra(slot);
+            }
+        } else {
+            gui.selecionarAcordeLetra(slot);
+        }
+    } else {
+        limparPosicao();
+    }
+    if (cancao_.andamentos && cancao_.andamentos->existeElementoVigente(slot)) {
+        gui.setAndamento(cancao_.andamentos->getElementoVigente(slot));
+    }
 }

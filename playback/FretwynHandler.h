@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "chords/PosicaoHarmonicaInstrumentoCordas.h"
+#include "foundation/Sequencia.h"
 #include "playback/EventHandler.h"
 #include "playback/InstrumentoAtual.h"
+#include "song/Instante.h"
 
 class InstrumentoCordas;
 class SaidaMIDI;
@@ -19,12 +22,25 @@ public:
     // A right-hand finger that plays no string.
     static constexpr int semDedo = 6;
 
+    // What a seek reads of the song being played: its chords and tempi, and whether a chord slot
+    // lies in one of its solos. The sequences stay the song's.
+    struct Cancao {
+        const Sequencia<PosicaoHarmonica*, Instante>* acordes = nullptr;
+        const Sequencia<int, Instante>* andamentos = nullptr;
+        std::function<bool(Instante)> emSolo;
+    };
+
     // The program's MIDI output and instrument manager when none are given.
     explicit FretwynHandler(int canal, SaidaMIDI* saida = nullptr, InstrumentoAtual instrumento = nullptr);
+
+    // The song a seek synchronises to; without one a seek only drops the voicing.
+    void setCancao(Cancao cancao) { cancao_ = std::move(cancao); }
 
     void liberarPosicao() override;
     void executar(Evento* evento) override;
     void atualizarCompasso(int tick) override;
+    // After a seek: takes the voicing of the chord in force at the tick's slot (none in a solo),
+    // shows it as a chord event would, and hands the tempo in force to the transport.
     void sincronizar(int tick) override;
     void atualizarPosicao(int tick) override;
 
@@ -58,6 +74,7 @@ private:
 
     SaidaMIDI* saida_;
     InstrumentoAtual instrumento_;
+    Cancao cancao_;
     std::unique_ptr<PosicaoHarmonicaInstrumentoCordas> posicao_;
     std::vector<int> notas_;
     std::vector<int> dedosMaoDireita_;

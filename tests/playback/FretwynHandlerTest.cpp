@@ -6,6 +6,7 @@
 
 #include "FachadaGUIFake.h"
 #include "chords/PosicaoHarmonicaInstrumentoCordas.h"
+#include "foundation/SequenciaPtr.h"
 #include "instruments/InstrumentoCordas.h"
 #include "playback/FretwynHandler.h"
 #include "playback/RecordingMidiCatalog.h"
@@ -252,6 +253,77 @@ TEST_F(FretwynHandlerTest, ASoloNoteWithNoStringOrOnAStringTheInstrumentLacksIsS
     executar(EventoSolo(3, 2, 10));
     EXPECT_TRUE(enviadas().empty());
     EXPECT_TRUE(fachada->chamadas.empty());
+}
+
+// A song with C on slot 1, G on slot 5 inside a solo over slots 5 to 8, Am on slot 9, and tempo 90
+// from slot 3.
+class FretwynHandlerSincronizarTest : public FretwynHandlerTest {
+protected:
+    FretwynHandlerSincronizarTest() {
+        for (auto [slot, nome] : {std::pair{1, "C"}, std::pair{5, "G"}, std::pair{9, "Am"}}) {
+            PosicaoHarmonicaInstrumentoCordas posicao(nome, std::vector<int>{X, 3, 2, 0, 1, 0},
+                                                      std::vector<int>{6, 3, 2, 0, 1, 0});
+            acordes.inserir(Instante(slot), &posicao);
+        }
+        andamentos.inserir(Instante(3), 90);
+        handler.setCancao({&acordes, &andamentos, [](Instante i) { return Instante(5) <= i && i <= Instante(8); }});
+    }
+    SequenciaPtr<PosicaoHarmonica, Instante> acordes;
+    Sequencia<int, Instante> andamentos;
+};
+
+TEST_F(FretwynHandlerSincronizarTest, ASeekTakesTheChordInForceAndTheTempoInForce) {
+    struct Caso {
+        const char* nome;
+        int tick;
+        int seguido;
+        const char* acorde;
+        Chamadas chamadas;
+    };
+    const std::vector<Caso> casos = {
+        {"slot 4 under C, after the tempo", 150, 0, "C",
+         {"mostrarAcorde(4, posicao, 0, 0, [6 5 1 2 3 4])", "selecionarAcordeLetra(4)", "setAndamento(90)"}},
+        {"slot 2 under C, before any tempo", 60, 0, "C", {"mostrarAcorde(2, posicao, 0, 0, [6 5 1 2 3 4])",
+                                                          "selecionarAcordeLetra(2)"}},
+        {"following a track only frames the chord", 150, 2, "C", {"selecionarAcordeLetra(4)", "setAndamento(90)"}},
+        {"in the solo no voicing is taken", 250, 0, nullptr, {"selecionarAcordeLetra(6)", "setAndamento(90)"}},
+        {"after the solo", 400, 0, "Am",
+         {"mostrarAcorde(9, posicao, 9, 0, [6 5 1 2 3 4])", "selecionarAcordeLetra(9)", "setAndamento(90)"}},
+    };
+    for (const Caso& caso : casos) {
+        posicaoDo();
+        fachada->instrumentoTrilhaSelecionado = caso.seguido;
+        handler.sincronizar(caso.tick);
+        if (caso.acorde) {
+            ASSERT_NE(handler.getPosicao(), nullptr) << caso.nome;
+            EXPECT_EQ(handler.getPosicao()->getNome(), caso.acorde) << caso.nome;
+            EXPECT_EQ(handler.getNotas(), (std::vector<int>{X, C3, E3, 55, 60, 64})) << caso.nome;
+        } else {
+            EXPECT_EQ(handler.getPosicao(), nullptr) << caso.nome;
+            EXPECT_TRUE(handler.getNotas().empty()) << caso.nome;
+        }
+        EXPECT_EQ(fachada->chamadas, caso.chamadas) << caso.nome;
+        // A seek sounds nothing.
+        EXPECT_TRUE(enviadas().empty()) << caso.nome;
+    }
+}
+
+TEST_F(FretwynHandlerSincronizarTest, ASeekBeforeTheFirstChordDropsTheVoicingAndSetsNoTempo) {
+    acordes.remover(Instante(1));
+    posicaoDo();
+    handler.sincronizar(0);
+    EXPECT_EQ(handler.getPosicao(), nullptr);
+    EXPECT_TRUE(handler.getNotas().empty());
+    EXPECT_TRUE(fachada->chamadas.empty());
+}
+
+TEST_F(FretwynHandlerSincronizarTest, TheSeekedVoicingIsTheHandlersOwnCopy) {
+    handler.sincronizar(0);
+    // The song's chords go (an edit, a new song) while the voicing keeps sounding its strokes.
+    acordes.limpar();
+    executar(EventoDedilhado(0, 5, 100));
+    EXPECT_EQ(enviadas(), (Mensagens{{noteOn15, C3, 100}}));
+    EXPECT_EQ(handler.getPosicao()->getNome(), "C");
 }
 
 } // namespace
