@@ -1,9 +1,13 @@
 #include "playback/SequenciadorMusica.h"
 
+#include "playback/GerenciadorExecucao.h"
+
 SequenciadorMusica& SequenciadorMusica::getInstance() {
     static std::unique_ptr<SequenciadorMusica> instancia;
     if (!instancia) {
         instancia = std::make_unique<SequenciadorMusica>();
+        // The program plays the song that the playback assembly last built.
+        instancia->setFonteEventos(&GerenciadorExecucao::getInstance());
     }
     return *instancia;
 }

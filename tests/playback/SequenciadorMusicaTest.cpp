@@ -7,6 +7,7 @@
 
 #include "EventHandlerGravador.h"
 #include "playback/ManualTickClock.h"
+#include "playback/GerenciadorExecucao.h"
 #include "playback/SequenciadorMusica.h"
 #include "song/Evento.h"
 
@@ -212,6 +213,18 @@ TEST(SequenciadorMusicaSingleton, TheSongSequencerIsOneAndStartsStoppedAtTickZer
     EXPECT_FALSE(s.isExecutando());
     EXPECT_EQ(s.getPosicao(), 0);
     EXPECT_EQ(s.getAndamento(), 120);
+}
+
+TEST(SequenciadorMusicaSingleton, TheProgramsSequencerPlaysWhatTheAssemblyLastBuilt) {
+    GerenciadorExecucao::Partes partes;
+    partes.fim = Instante(4);
+    GerenciadorExecucao::getInstance().montar(partes, 1);
+    SequenciadorMusica& s = SequenciadorMusica::getInstance();
+    // The song's length bounds a seek.
+    s.setPosicao(4 * 48);
+    EXPECT_EQ(s.getPosicao(), 4 * 48);
+    s.setPosicao(4 * 48 + 1);
+    EXPECT_EQ(s.getPosicao(), 0);
 }
 
 struct CasoCanal {
