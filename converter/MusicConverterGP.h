@@ -8,6 +8,8 @@
 #include "converter/MusicaImpl.h"
 #include "gpreader/MusicaGP4.h"
 
+class GerenciadorPersistenciaGP;
+
 // What the Guitar Pro 3 and 4 converters share: a converter reads a file with its format's
 // reader, keeps the Guitar Pro song and answers the song queries from the interchange song built
 // for the chosen track. Before the first conversion the queries answer an empty song.
@@ -66,7 +68,7 @@ protected:
     // The song read from the file by the format's reader.
     virtual MusicaGP4 lerArquivo(const std::string& caminho) = 0;
     // Writes nothing: the reader's save, true.
-    bool salvarCom(class GerenciadorPersistenciaGP& leitor, const std::string& caminho);
+    bool salvarCom(GerenciadorPersistenciaGP& leitor, const std::string& caminho);
 
 private:
     MusicaGP4 musica_;
