@@ -1,11 +1,13 @@
 #include "converter/AtributoDuracao.h"
 
+#include "converter/Utilgp4.h"
+#include "gpreader/GerenciadorPersistenciaGP.h"
+
 std::string AtributoDuracao::getTexto() const {
     int codigo = getValor();
-    if (codigo < -2 || codigo > 4) {
+    if (codigo < GerenciadorPersistenciaGP::kDuracaoMinima || codigo > GerenciadorPersistenciaGP::kDuracaoMaxima) {
         // Not a duration of the file format: shown as the code, marked.
         return "?" + std::to_string(codigo);
     }
-    // 192 ticks for a whole note, halved with every step of the code.
-    return std::to_string(192 >> (codigo + 2));
+    return std::to_string(Utilgp4::duracaoParaTicks(codigo));
 }

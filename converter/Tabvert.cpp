@@ -1,42 +1,20 @@
 #include "converter/Tabvert.h"
 
 #include <algorithm>
-#include <cctype>
+#include <memory>
 
+#include "converter/ConversoresGP.h"
 #include "foundation/DException.h"
-#include "gpreader/GerenciadorPersistenciaGP4.h"
 
 namespace Tabvert {
 
-namespace {
-
-std::string maiusculas(std::string texto) {
-    std::transform(texto.begin(), texto.end(), texto.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return texto;
-}
-
-} // namespace
-
-std::string extensao(const std::string& caminho) {
-    auto ponto = caminho.rfind('.');
-    auto barra = caminho.rfind('/');
-    if (ponto == std::string::npos || (barra != std::string::npos && ponto < barra)) {
-        return "";
-    }
-    return caminho.substr(ponto);
-}
-
 std::vector<std::string> listarTrilhas(const std::string& caminho) {
-    std::vector<std::string> nomes;
-    if (maiusculas(extensao(caminho)) != ".GP4") {
-        return nomes;
+    // The program sends the name as the user typed it ("SONG.GP4"): any letter case is taken.
+    std::unique_ptr<MusicConverterGP> conversor = ConversoresGP::criar(ConversoresGP::getExtensao(caminho), true);
+    if (conversor == nullptr) {
+        return {};
     }
-    MusicaGP4 musica = GerenciadorPersistenciaGP4::getInstance().abrirMusica(caminho);
-    for (const TrackGP4& track : musica.getTracks()) {
-        nomes.push_back(track.getNome());
-    }
-    return nomes;
+    return conversor->getNomesTrilhas(caminho);
 }
 
 std::string juntarNomesTrilhas(const std::vector<std::string>& nomes) {

@@ -7,10 +7,6 @@
 // converting one of them into a song file beside it.
 namespace Tabvert {
 
-// The extension of the file name in caminho, from its last "." on ("" without one); a "." in a
-// folder name does not count.
-std::string extensao(const std::string& caminho);
-
 // The names of the file's tracks in file order; empty when the extension is not a Guitar Pro
 // one (in any letter case). Errors of the reader leave as they are.
 std::vector<std::string> listarTrilhas(const std::string& caminho);

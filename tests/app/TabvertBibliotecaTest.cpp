@@ -2,14 +2,18 @@
 // program's loader by its absolute path.
 
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "JsonTeste.h"
 #include "TestPaths.h"
 #include "TestSupport.h"
+#include "converter/ConversoresGP.h"
 #include "foundation/DException.h"
 #include "gpreader/GerenciadorPersistenciaGP4.h"
 #include "platform/dynlib/BibliotecaDinamica.h"
@@ -104,4 +108,31 @@ TEST(TabvertBiblioteca, AListaDeTrilhasVemSempreDoMesmoBufferDaBiblioteca) {
     EXPECT_STREQ(trilhas(nullptr), "");
     EXPECT_EQ(converter(nullptr, 0), 0);
     EXPECT_EQ(converter("ab", 0), 0);
+}
+
+TEST(TabvertBiblioteca, ListaAsTrilhasDeCadaArquivoGuitarProCompartilhado) {
+    BibliotecaTabvert tabvert(TestPaths::programa());
+    const JsonTeste fatos = JsonTeste::lerArquivo(TestPaths::dados("gp/facts.json"));
+    int arquivos = 0;
+    for (const auto& entrada : std::filesystem::directory_iterator(TestPaths::dados("gp"))) {
+        std::string nome = entrada.path().filename().string();
+        if (entrada.path().extension() != ".gp3" && entrada.path().extension() != ".gp4") {
+            continue;
+        }
+        ++arquivos;
+        std::string texto = tabvert.abrirEObterTrilhas(entrada.path().string());
+        std::unique_ptr<MusicConverterGP> conversor =
+            ConversoresGP::criar(ConversoresGP::getExtensao(entrada.path().string()), false);
+        std::string esperado;
+        for (const std::string& trilha : conversor->getNomesTrilhas(entrada.path().string())) {
+            esperado += trilha + "**";
+        }
+        EXPECT_EQ(texto, esperado) << nome;
+        size_t separadores = 0;
+        for (size_t p = texto.find("**"); p != std::string::npos; p = texto.find("**", p + 2)) {
+            ++separadores;
+        }
+        EXPECT_EQ(separadores, fatos[nome]["tracks"].lista().size()) << nome;
+    }
+    EXPECT_EQ(arquivos, 32);
 }

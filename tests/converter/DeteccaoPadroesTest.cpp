@@ -6,6 +6,10 @@
 
 #include "TestSupport.h"
 #include "converter/AnaliseDedilhado.h"
+#include "converter/AtributoDedo.h"
+#include "converter/AtributoDelta.h"
+#include "converter/AtributoDuracao.h"
+#include "converter/ElementoPadrao.h"
 #include "converter/ComparadorPY.h"
 #include "converter/MatrizEquipolencia.h"
 #include "foundation/DException.h"
@@ -183,4 +187,20 @@ TEST(DeteccaoPadroes, DedilhadoDasNotasColetadas) {
         dedos.push_back(n.getDedo());
     }
     EXPECT_EQ(dedos, (std::vector<int>{5, 1, 2, 3}));
+}
+
+TEST(DeteccaoPadroes, AtributosComparadosEEscritos) {
+    EXPECT_EQ(AtributoDuracao(-2).getTexto(), "192");
+    EXPECT_EQ(AtributoDuracao(0).getTexto(), "48");
+    EXPECT_EQ(AtributoDuracao(4).getTexto(), "3");
+    EXPECT_EQ(AtributoDuracao(9).getTexto(), "?9");
+    EXPECT_EQ(AtributoDedo(5).getTexto(), "5");
+    EXPECT_EQ(AtributoDedo(5).diferente(AtributoDedo(5)), 0);
+    EXPECT_EQ(AtributoDedo(5).diferente(AtributoDedo(1)), 1);
+    // The same value of another kind is another attribute.
+    EXPECT_EQ(AtributoDedo(1).diferente(AtributoDelta(1)), 1);
+    NotaGP4 a = nota(1, 4, 0), b = nota(1, 5, 2);
+    EXPECT_EQ(ElementoPadrao(a).distancia(ElementoPadrao(a), {50, 50, 50}), 0);
+    EXPECT_EQ(ElementoPadrao(a).distancia(ElementoPadrao(b), {50, 50, 50}), 100);
+    EXPECT_EQ(ElementoPadrao(a).distancia(ElementoPadrao(nota(2, 5, 2)), {50, 50, 50}), 150);
 }

@@ -8,16 +8,6 @@
 #include "converter/Tabvert.h"
 #include "foundation/DException.h"
 
-TEST(Tabvert, ExtensaoDoNomeDoArquivo) {
-    const std::pair<std::string, std::string> casos[] = {
-        {"/a/b/Tune.gp4", ".gp4"}, {"SONG.GP4", ".GP4"}, {"/a.b/Tune", ""}, {"Tune", ""}, {"/a/.gp3", ".gp3"},
-        {"x.tar.gp3", ".gp3"},     {"", ""},
-    };
-    for (const auto& [caminho, extensao] : casos) {
-        EXPECT_EQ(Tabvert::extensao(caminho), extensao) << caminho;
-    }
-}
-
 TEST(Tabvert, CaminhoDoArquivoDeMusica) {
     EXPECT_EQ(Tabvert::caminhoSaida("/pasta/Tune.gp4"), "/pasta/Tune.fw3");
     EXPECT_EQ(Tabvert::caminhoSaida("/pasta/SONG.GP3"), "/pasta/SONG.fw3");
@@ -47,5 +37,7 @@ TEST(Tabvert, ListaAsTrilhasEmQualquerCaixaDaExtensao) {
     TestSupport::PastaTemporaria pasta;
     TestSupport::gravarArquivo(pasta / "SONG.GP4", TestSupport::lerArquivo(TestPaths::dados("gp/at-colors.gp4")));
     EXPECT_EQ(Tabvert::listarTrilhas(pasta / "SONG.GP4"), nomes);
+    TestSupport::gravarArquivo(pasta / "song.Gp3", TestSupport::lerArquivo(TestPaths::dados("gp/at-notes.gp3")));
+    EXPECT_EQ(Tabvert::listarTrilhas(pasta / "song.Gp3"), std::vector<std::string>{"Track 1"});
     EXPECT_TRUE(Tabvert::listarTrilhas(TestPaths::dados("gp/facts.json")).empty());
 }
