@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "JsonTeste.h"
+#include "JsonValor.h"
 #include "TestPaths.h"
 #include "TestSupport.h"
 #include "converter/ConversoresGP.h"
@@ -112,7 +112,7 @@ TEST(TabvertBiblioteca, AListaDeTrilhasVemSempreDoMesmoBufferDaBiblioteca) {
 
 TEST(TabvertBiblioteca, ListaAsTrilhasDeCadaArquivoGuitarProCompartilhado) {
     BibliotecaTabvert tabvert(TestPaths::programa());
-    const JsonTeste fatos = JsonTeste::lerArquivo(TestPaths::dados("gp/facts.json"));
+    const JsonValor fatos = JsonValor::lerArquivo(TestPaths::dados("gp/facts.json"));
     int arquivos = 0;
     for (const auto& entrada : std::filesystem::directory_iterator(TestPaths::dados("gp"))) {
         std::string nome = entrada.path().filename().string();
@@ -132,7 +132,7 @@ TEST(TabvertBiblioteca, ListaAsTrilhasDeCadaArquivoGuitarProCompartilhado) {
         for (size_t p = texto.find("**"); p != std::string::npos; p = texto.find("**", p + 2)) {
             ++separadores;
         }
-        EXPECT_EQ(separadores, fatos[nome]["tracks"].lista().size()) << nome;
+        EXPECT_EQ(separadores, fatos[nome]["tracks"].tamanho()) << nome;
     }
     EXPECT_EQ(arquivos, 32);
 }
