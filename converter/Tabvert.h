@@ -1,7 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
+
+class IMusicConverter;
+class MusicConverterGP;
 
 // The work behind the converter library's two exports: listing a Guitar Pro file's tracks and
 // converting one of them into a song file beside it.
@@ -18,8 +22,20 @@ std::string juntarNomesTrilhas(const std::vector<std::string>& nomes);
 // The song file's path: caminho with its last three characters replaced by "fw3".
 std::string caminhoSaida(const std::string& caminho);
 
-// Converts track trilha of the Guitar Pro file into the song file at caminhoSaida; true when
-// the song file was written. An existing song file is replaced only by a complete new one.
+// A new converter for the input's extension (".gp4" or ".gp3" in any letter case); none for any
+// other, the song file's own among them, so a song file is never converted onto itself.
+std::unique_ptr<MusicConverterGP> escolherConversor(const std::string& extensaoEntrada);
+
+// True when there is a converter and the folders of both paths exist.
+bool validarConversao(const std::string& entrada, const std::string& saida, const MusicConverterGP* conversor);
+
+// Converts track trilha of the Guitar Pro file into a song file at caminhoSaida, through the
+// writer: it loads the converted song and saves it. True when the song file was written; false
+// when the conversion is refused (extension, folders). Errors of the reader, of the conversion
+// (a track index outside the file) and of the writer leave as they are. Nothing is written
+// before the song is complete, and the process's current folder stays as it was.
+bool converterArquivo(const std::string& caminho, int trilha, IMusicConverter& escritor);
+// The same with the song-file writer.
 bool converterArquivo(const std::string& caminho, int trilha);
 
 } // namespace Tabvert
