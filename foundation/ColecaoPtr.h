@@ -58,6 +58,14 @@ public:
         }
         throw NotFoundException();
     }
+    // Takes the element at indice out of the collection and hands it to the caller; the same
+    // OutOfBoundsException as getElement for a bad index.
+    virtual std::unique_ptr<T> removeElementAt(int indice) {
+        getElement(indice);
+        std::unique_ptr<T> retirado = std::move(elementos_[static_cast<size_t>(indice)]);
+        elementos_.erase(elementos_.begin() + indice);
+        return retirado;
+    }
     virtual void clear() { elementos_.clear(); }
     // Ascending by T's <, not stable.
     virtual void sort() {

@@ -24,6 +24,7 @@ void FachadaGUI::setAndamento(int) {}
 void FachadaGUI::selecionarAcordeLetra(Instante) {}
 void FachadaGUI::selecionarSilaba(Instante) {}
 void FachadaGUI::mostrarSilabaGravada(int, int, int, Instante) {}
+int FachadaGUI::getLinhaLetra() { return 0; }
 void FachadaGUI::mostrarAcorde(Instante, const PosicaoHarmonica*, int, bool, const std::vector<int>&) {}
 void FachadaGUI::acenderDedoMaoDireita(int, int) {}
 void FachadaGUI::apagarDedoMaoDireita(int, int) {}

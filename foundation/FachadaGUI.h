@@ -37,6 +37,8 @@ public:
     virtual void selecionarAcordeLetra(Instante instante);
     virtual void selecionarSilaba(Instante instante);
     virtual void mostrarSilabaGravada(int inicio, int fim, int linha, Instante instante);
+    // The lyric line the playback highlight last scrolled to (0 before any).
+    virtual int getLinhaLetra();
 
     // Fretboard.
     virtual void mostrarAcorde(Instante instante, const PosicaoHarmonica* posicao, int tonica, bool bemol,

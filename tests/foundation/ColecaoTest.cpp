@@ -176,6 +176,18 @@ TEST_F(ColecaoPtrTest, RemoveHandsTheFirstEqualElementToTheCaller) {
     EXPECT_EQ(c, pecasDe({2, 1}));
 }
 
+TEST_F(ColecaoPtrTest, RemoveAtTakesOutThatPositionEvenAmongEqualElements) {
+    ColecaoPtr<Peca> c = pecasDe({1, 2, 1});
+    Peca* primeira = c.getElement(0);
+    std::unique_ptr<Peca> retirada = c.removeElementAt(2);
+    EXPECT_EQ(retirada->getValor(), 1);
+    ASSERT_EQ(c.size(), 2);
+    EXPECT_EQ(c.getElement(0), primeira); // not the first equal one
+    esperarIndiceInvalido([&] { (void)c.removeElementAt(2); }, 2, "ColecaoPtr<T>");
+    esperarIndiceInvalido([&] { (void)c.removeElementAt(-1); }, -1, "ColecaoPtr<T>");
+    EXPECT_EQ(c, pecasDe({1, 2}));
+}
+
 TEST_F(ColecaoPtrTest, EqualityComparesThePointedObjects) {
     struct Caso {
         ColecaoPtr<Peca> a, b;

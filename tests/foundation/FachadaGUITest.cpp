@@ -4,6 +4,7 @@
 
 TEST(FachadaGUI, SilentFacadeAnswersNoAndShowsNothing) {
     EXPECT_FALSE(FachadaGUI::getInstance().confirmar("t", "m"));
+    EXPECT_EQ(FachadaGUI::getInstance().getLinhaLetra(), 0);
     FachadaGUI::getInstance().mostrarMensagem("t", "m");
     // With no window, playback follows the instrument's accompaniment.
     EXPECT_EQ(FachadaGUI::getInstance().getInstrumentoTrilhaSelecionado(), 0);
@@ -13,6 +14,9 @@ TEST(FachadaGUI, InstalledFakeRecordsCallsAndAnswersFromItsScript) {
     {
         FachadaGUIFake::Instalada fake;
         fake->respostas = {true, false};
+        fake->linhaLetra = 7;
+        EXPECT_EQ(FachadaGUI::getInstance().getLinhaLetra(), 7);
+        fake->chamadas.clear();
         EXPECT_TRUE(FachadaGUI::getInstance().confirmar("Titulo", "Pergunta"));
         EXPECT_FALSE(FachadaGUI::getInstance().confirmar("Titulo", "Outra"));
         FachadaGUI::getInstance().mostrarSilabaGravada(1, 4, 2, Instante(9));

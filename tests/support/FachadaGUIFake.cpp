@@ -76,3 +76,7 @@ void FachadaGUIFake::mostrarPaginaVisualizacao(TImage* pagina, int total, int la
     gravar("mostrarPaginaVisualizacao", {pagina ? "pagina" : "null", num(total), num(largura), num(altura)});
 }
 void FachadaGUIFake::iniciarGravacaoLetra() { gravar("iniciarGravacaoLetra", {}); }
+int FachadaGUIFake::getLinhaLetra() {
+    gravar("getLinhaLetra", {});
+    return linhaLetra;
+}

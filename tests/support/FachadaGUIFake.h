@@ -17,6 +17,8 @@ public:
     bool respostaPadrao = false;
     // The answer of getInstrumentoTrilhaSelecionado (not recorded: it is asked on every event).
     int instrumentoTrilhaSelecionado = 0;
+    // What getLinhaLetra answers.
+    int linhaLetra = 0;
 
     // Installs a fresh fake for the life of the guard, and the silent facade again afterwards.
     class Instalada {
@@ -46,6 +48,7 @@ public:
     void selecionarAcordeLetra(Instante instante) override;
     void selecionarSilaba(Instante instante) override;
     void mostrarSilabaGravada(int inicio, int fim, int linha, Instante instante) override;
+    int getLinhaLetra() override;
     void mostrarAcorde(Instante instante, const PosicaoHarmonica* posicao, int tonica, bool bemol,
                        const std::vector<int>& dedosMaoDireita) override;
     void acenderDedoMaoDireita(int dedo, int corda) override;
