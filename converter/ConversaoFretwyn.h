@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "chords/PosicaoHarmonicaInstrumentoCordas.h"
+#include "converter/IEventoAcorde.h"
+#include "converter/IEventoMIDI.h"
+#include "converter/IInstrumento.h"
+#include "converter/IPadraoRitmico.h"
+#include "instruments/GerenciadorInstrumentos.h"
+#include "instruments/InstrumentoCordas.h"
+#include "instruments/Padrao.h"
+#include "song/EventoSequenciamentoMidi.h"
+#include "song/Instante.h"
+
+// How the song-file loader turns interchange answers into the program's song elements and back.
+// Ticks count 48 to a beat; a song position is a 1-based chord slot.
+namespace ConversaoFretwyn {
+
+inline constexpr int kTicksTempo = 48;
+
+// Ticks 0 to 47 fall on position 1, 48 to 95 on 2, …
+Instante instante(int ticks);
+// The first tick of a position.
+int ticks(Instante instante);
+
+// The voicing of an interchange chord, its first string becoming the voicing's last, with at
+// most numeroCordas strings (the instrument's: a diagram may carry more than the instrument
+// has), a string with finger 6 not played. None when the voicing cannot be stored (a fret or
+// finger beyond what a song file keeps).
+std::optional<PosicaoHarmonicaInstrumentoCordas> posicao(const IEventoAcorde& acorde, int numeroCordas);
+
+// A track's MIDI message on its channel: a note start for a note-on with a velocity, a note end
+// for a note-off or a note-on with velocity 0, any other message as it is (a program change or a
+// controller set to 0 included).
+std::unique_ptr<EventoSequenciamentoMidi> eventoMidi(const IEventoMIDI& evento, int canal);
+
+// An accompaniment pattern with its picking events; its bars are its length over the bar's
+// length, rounded up (1 for a meter without beats).
+Padrao padrao(const IPadraoRitmico& padrao);
+
+// The instrument, standard when its name is exactly that of a built-in instrument of the manager.
+InstrumentoCordas instrumento(const IInstrumento& instrumento, const GerenciadorInstrumentos& gerenciador);
+
+// The right-hand finger of every string of a voicing: played strings from the lowest take 5, 1,
+// 2, 3, 4, 0 in turn; on six strings or more the second string is skipped when the lowest took
+// the thumb. -1 for a string not played and for a value outside 1 to 5.
+std::vector<int> dedosMaoDireita(const PosicaoHarmonicaInstrumentoCordas& posicao);
+
+} // namespace ConversaoFretwyn
