@@ -127,6 +127,7 @@ TEST(LinhaAcordes, InsertingPushesTheChordsInTheWayAndKeepsOneBlankAfterEachName
         {"past the end", "C", 6, "G", "C     G"},
         {"on an empty line", "", 2, "F", "  F"},
         {"before everything", "C", 0, "G", "G C"},
+        {"a negative column means the first", "C", -3, "G", "G C"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
