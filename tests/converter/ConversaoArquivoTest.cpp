@@ -1,5 +1,4 @@
-// The conversion pipeline with a stand-in writer that records what it was given and writes a
-// short text through the safe write, as the song-file writer does.
+// The conversion pipeline with a stand-in writer.
 
 #include <filesystem>
 #include <string>
@@ -8,26 +7,24 @@
 
 #include <gtest/gtest.h>
 
+#include "FonteTeste.h"
 #include "TestPaths.h"
 #include "TestSupport.h"
-#include "converter/IMusicConverter.h"
 #include "converter/Tabvert.h"
 #include "foundation/DException.h"
 #include "foundation/EscritaSegura.h"
 
 namespace {
 
-class EscritorTeste : public IMusicConverter {
+// A writer that records what it was given and writes a short text through the safe write.
+class EscritorTeste : public FonteTeste {
 public:
     std::vector<std::string> chamadas;
     int solos = -1;
-    int acordes = -1;
 
-    void converter(const std::string&, int) override {}
     void carregar(IMusicConverter* origem) override {
         chamadas.push_back("carregar");
         solos = origem->getQuantidadeEventosSolo(0);
-        acordes = origem->getQuantidadeAcordes();
     }
     bool salvar(const std::string& caminho) override {
         chamadas.push_back("salvar");
@@ -35,37 +32,6 @@ public:
         return true;
     }
     std::string getExtensoes() const override { return ".fw3"; }
-    std::string getTitulo() const override { return ""; }
-    std::string getAutor() const override { return ""; }
-    std::string getInterprete() const override { return ""; }
-    std::string getComentario() const override { return ""; }
-    std::string getCopyright() const override { return ""; }
-    std::string getAlbum() const override { return ""; }
-    std::string getTextoAdicional() const override { return ""; }
-    int getNumeroAdicional() const override { return 0; }
-    std::string getTonalidade() const override { return ""; }
-    int getBatidasCompasso() const override { return 0; }
-    int getAcordesCompasso() const override { return 0; }
-    int getDuracaoTicks() const override { return 0; }
-    int getQuantidadeTrilhas() const override { return 0; }
-    const ITrilhaMIDI* getTrilha(int) const override { return nullptr; }
-    bool getSinalizador() const override { return false; }
-    int getQuantidadeNomesTrilhas() const override { return 0; }
-    std::string getNomeTrilha(int) const override { return ""; }
-    void setTrilhaSelecionada(int) override {}
-    int getQuantidadeSolos() const override { return 0; }
-    int getQuantidadeEventosSolo(int) const override { return 0; }
-    const IEventoSolo* getEventoSolo(int, int) const override { return nullptr; }
-    int getQuantidadeAcordes() const override { return 0; }
-    const IEventoAcorde* getAcorde(int) const override { return nullptr; }
-    int getQuantidadePadroes() const override { return 0; }
-    const IPadraoRitmico* getPadrao(int) const override { return nullptr; }
-    int getQuantidadeAndamentos() const override { return 0; }
-    const IEventoAndamento* getAndamento(int) const override { return nullptr; }
-    std::string getLetra() const override { return ""; }
-    int getQuantidadeMarcacoes() const override { return 0; }
-    const IEventoMarcacaoLetra* getMarcacao(int) const override { return nullptr; }
-    const IInstrumento* getInstrumento() const override { return nullptr; }
 };
 
 std::string pastaAtual() {
