@@ -2,11 +2,18 @@
 
 #include <cmath>
 
+#include "converter/EventoMIDIImpl.h"
+#include "converter/IEventoSoloOff.h"
+#include "converter/IEventoSoloOn.h"
+#include "converter/TrilhaImpl.h"
 #include "foundation/DException.h"
 #include "song/EventoDedilhado.h"
 #include "song/EventoGenericoMidi.h"
 #include "song/EventoNoteOffMidi.h"
 #include "song/EventoNoteOnMidi.h"
+#include "song/EventoSoloOff.h"
+#include "song/EventoSoloOn.h"
+#include "song/EventoVolumeMidi.h"
 
 namespace ConversaoFretwyn {
 
@@ -41,6 +48,71 @@ std::unique_ptr<EventoSequenciamentoMidi> eventoMidi(const IEventoMIDI& evento, 
         return std::make_unique<EventoNoteOffMidi>(t, canal, evento.getData1());
     }
     return std::make_unique<EventoGenericoMidi>(t, evento.getStatus(), canal, evento.getData1(), evento.getData2());
+}
+
+std::unique_ptr<Trilha> trilha(const ITrilhaMIDI& origem) {
+    auto trilha = std::make_unique<Trilha>();
+    trilha->setNomeTrilha(origem.getNome());
+    trilha->setNumInstrumento(origem.getPrograma());
+    for (int k = 0; k < origem.getQuantidadeEventos(); ++k) {
+        if (const IEventoMIDI* evento = origem.getEvento(k)) {
+            trilha->addEvento(eventoMidi(*evento, origem.getCanal()));
+        }
+    }
+    trilha->setVolume(kVolumeTrilha);
+    trilha->setCanal(origem.getCanal());
+    return trilha;
+}
+
+std::unique_ptr<ITrilhaMIDI> trilhaMidi(const Trilha& trilha) {
+    ITrilhaMIDI::Eventos eventos;
+    const ColecaoPtr<EventoSequenciamentoMidi>& origem = trilha.getEventos();
+    for (int k = 0; k < origem.size(); ++k) {
+        const EventoSequenciamentoMidi* e = origem.getElement(k);
+        int t = e->getInstante();
+        if (const auto* on = dynamic_cast<const EventoNoteOnMidi*>(e)) {
+            eventos.push_back(std::make_unique<EventoMIDIImpl>(t, 0x90, on->getFrequencia(), on->getVolume()));
+        } else if (const auto* off = dynamic_cast<const EventoNoteOffMidi*>(e)) {
+            eventos.push_back(std::make_unique<EventoMIDIImpl>(t, 0x80, off->getFrequencia(), 0));
+        } else if (const auto* volume = dynamic_cast<const EventoVolumeMidi*>(e)) {
+            eventos.push_back(std::make_unique<EventoMIDIImpl>(t, 0xB0, 7, volume->getVolume()));
+        } else if (const auto* outro = dynamic_cast<const EventoGenericoMidi*>(e)) {
+            eventos.push_back(
+                std::make_unique<EventoMIDIImpl>(t, outro->getStatus() & 0xF0, outro->getData1(), outro->getData2()));
+        }
+    }
+    return std::make_unique<TrilhaImpl>(trilha.getNomeTrilha(), trilha.getCanal(), trilha.getNumInstrumento(),
+                                        trilha.getVolume(), std::move(eventos));
+}
+
+std::pair<PeriodoInstante, ColecaoEventoSolo> solo(const IMusicConverter& origem, int s) {
+    const int n = origem.getQuantidadeEventosSolo(s);
+    ColecaoEventoSolo eventos;
+    Instante inicio(-1), fim(-1);
+    int t0 = 0;
+    for (int j = 0; j < n; ++j) {
+        const IEventoSolo* evento = origem.getEventoSolo(s, j);
+        if (evento == nullptr) {
+            continue;
+        }
+        if (j == 0) {
+            t0 = evento->getInstante();
+            inicio = instante(t0);
+        } else if (j == n - 1) {
+            fim = instante(evento->getInstante());
+        }
+        const int t = evento->getInstante() - t0;
+        if (const auto* on = dynamic_cast<const IEventoSoloOn*>(evento)) {
+            eventos.adicionarEvento(
+                std::make_unique<EventoSoloOn>(on->getCasa(), on->getCorda(), t, on->getDedo(), on->getIntensidade()));
+        } else if (dynamic_cast<const IEventoSoloOff*>(evento) != nullptr) {
+            eventos.adicionarEvento(std::make_unique<EventoSoloOff>(evento->getCasa(), evento->getCorda(), t));
+        } else {
+            throw IllegalArgumentException("Evento de solo sem in\xEDcio nem fim de nota", "IEventoSolo",
+                                           "ConversaoFretwyn", "solo(IMusicConverter, int)");
+        }
+    }
+    return {PeriodoInstante(inicio, fim), eventos};
 }
 
 Padrao padrao(const IPadraoRitmico& origem) {

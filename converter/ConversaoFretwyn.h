@@ -8,12 +8,17 @@
 #include "converter/IEventoAcorde.h"
 #include "converter/IEventoMIDI.h"
 #include "converter/IInstrumento.h"
+#include "converter/IMusicConverter.h"
 #include "converter/IPadraoRitmico.h"
+#include "converter/ITrilhaMIDI.h"
 #include "instruments/GerenciadorInstrumentos.h"
 #include "instruments/InstrumentoCordas.h"
 #include "instruments/Padrao.h"
+#include "song/ColecaoEventoSolo.h"
 #include "song/EventoSequenciamentoMidi.h"
 #include "song/Instante.h"
+#include "song/PeriodoInstante.h"
+#include "song/Trilha.h"
 
 // How the song-file loader turns interchange answers into the program's song elements and back.
 // Ticks count 48 to a beat; a song position is a 1-based chord slot.
@@ -36,6 +41,19 @@ std::optional<PosicaoHarmonicaInstrumentoCordas> posicao(const IEventoAcorde& ac
 // for a note-off or a note-on with velocity 0, any other message as it is (a program change or a
 // controller set to 0 included).
 std::unique_ptr<EventoSequenciamentoMidi> eventoMidi(const IEventoMIDI& evento, int canal);
+
+// A song track from an interchange track: name, program, its messages on its channel, volume
+// kVolumeTrilha whatever the source says (the song's tracks start at one level).
+inline constexpr int kVolumeTrilha = 70;
+std::unique_ptr<Trilha> trilha(const ITrilhaMIDI& origem);
+// An interchange view of a song track: each message with its kind (0x90 note on, 0x80 note off,
+// 0xB0 controller 7 for a volume change, or the stored status without its channel).
+std::unique_ptr<ITrilhaMIDI> trilhaMidi(const Trilha& trilha);
+
+// Solo s of a source: its events with times from its first event, under the period from the
+// first event's position to the last one's (-1 ends when there are too few events). A solo event
+// that is neither a note start nor a note end is an IllegalArgumentException.
+std::pair<PeriodoInstante, ColecaoEventoSolo> solo(const IMusicConverter& origem, int s);
 
 // An accompaniment pattern with its picking events; its bars are its length over the bar's
 // length, rounded up (1 for a meter without beats).

@@ -1,12 +1,14 @@
 // The song-file loader's element conversions between the interchange model and the song model,
 // and the adapters that present song elements as interchange objects.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "FonteTeste.h"
 #include "TestPaths.h"
 #include "TestSupport.h"
 #include "converter/AcordeFretwyn.h"
@@ -14,6 +16,10 @@
 #include "converter/ConversaoFretwyn.h"
 #include "converter/EventoAcordeImpl.h"
 #include "converter/EventoMIDIImpl.h"
+#include "converter/EventoSoloImpl.h"
+#include "converter/EventoSoloOffImpl.h"
+#include "converter/EventoSoloOnImpl.h"
+#include "converter/TrilhaImpl.h"
 #include "converter/InstrumentoFretwyn.h"
 #include "converter/InstrumentoImpl.h"
 #include "converter/MarcacaoLetraFretwyn.h"
@@ -201,4 +207,67 @@ TEST(ConversaoFretwyn, AdaptadoresDeTempoMarcacaoESolo) {
     EXPECT_NE(dynamic_cast<const IEventoSoloOff*>(fim.get()), nullptr);
     EXPECT_EQ(dynamic_cast<const IEventoSoloOn*>(fim.get()), nullptr);
     EXPECT_EQ(fim->getInstante(), 48);
+}
+
+TEST(ConversaoFretwyn, TrilhaMidiIdaEVolta) {
+    ITrilhaMIDI::Eventos eventos;
+    const std::array<int, 4> mensagens[] = {
+        {0, 0xC0, 25, 0}, {0, 0xB0, 7, 0}, {0, 0xE0, 0, 64}, {48, 0x90, 60, 95}, {96, 0x80, 60, 30}, {96, 0x90, 64, 0},
+    };
+    for (auto [t, status, d1, d2] : mensagens) {
+        eventos.push_back(std::make_unique<EventoMIDIImpl>(t, status, d1, d2));
+    }
+    TrilhaImpl origem("Bass", 4, 33, 100, std::move(eventos));
+    std::unique_ptr<Trilha> trilha = ConversaoFretwyn::trilha(origem);
+    EXPECT_EQ(trilha->getNomeTrilha(), "Bass");
+    EXPECT_EQ(trilha->getNumInstrumento(), 33);
+    EXPECT_EQ(trilha->getCanal(), 4);
+    EXPECT_EQ(trilha->getVolume(), 70);
+    ASSERT_EQ(trilha->getEventos().size(), 6);
+
+    std::unique_ptr<ITrilhaMIDI> volta = ConversaoFretwyn::trilhaMidi(*trilha);
+    EXPECT_EQ(volta->getNome(), "Bass");
+    EXPECT_EQ(volta->getCanal(), 4);
+    EXPECT_EQ(volta->getPrograma(), 33);
+    // Note ends come back as note-offs; everything else as it went.
+    const std::array<int, 4> esperadas[] = {
+        {0, 0xC0, 25, 0}, {0, 0xB0, 7, 0}, {0, 0xE0, 0, 64}, {48, 0x90, 60, 95}, {96, 0x80, 60, 0}, {96, 0x80, 64, 0},
+    };
+    ASSERT_EQ(volta->getQuantidadeEventos(), 6);
+    for (int k = 0; k < 6; ++k) {
+        const IEventoMIDI* e = volta->getEvento(k);
+        EXPECT_EQ((std::array<int, 4>{e->getInstante(), e->getStatus(), e->getData1(), e->getData2()}),
+                  esperadas[k])
+            << k;
+    }
+}
+
+TEST(ConversaoFretwyn, SoloComPeriodoETemposDesdeOPrimeiroEvento) {
+    FonteTeste fonte;
+    fonte.solos.resize(4);
+    fonte.solos[0].push_back(std::make_unique<EventoSoloOnImpl>(960, 2, 4, 1, 95));
+    fonte.solos[0].push_back(std::make_unique<EventoSoloOffImpl>(984, 2, 4));
+    fonte.solos[0].push_back(std::make_unique<EventoSoloOnImpl>(1008, 3, 5, 2, 64));
+    fonte.solos[1].push_back(std::make_unique<EventoSoloOnImpl>(100, 0, 0, 0, 64));
+    fonte.solos[3].push_back(std::make_unique<EventoSoloImpl>(0, 1, 1));
+
+    auto [periodo, solo] = ConversaoFretwyn::solo(fonte, 0);
+    EXPECT_EQ(periodo, PeriodoInstante(21, 22));
+    ASSERT_EQ(solo.getNumEventos(), 3);
+    const int tempos[] = {0, 24, 48};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(solo.getEventos().getElement(k)->getInstante(), tempos[k]);
+    }
+    auto* on = dynamic_cast<const EventoSoloOn*>(solo.getEventos().getElement(2));
+    ASSERT_NE(on, nullptr);
+    EXPECT_EQ(on->getCasa(), 3);
+    EXPECT_EQ(on->getCorda(), 5);
+    EXPECT_EQ(on->getDedo(), 2);
+    EXPECT_EQ(on->getIntensidade(), 64);
+    EXPECT_NE(dynamic_cast<const EventoSoloOff*>(solo.getEventos().getElement(1)), nullptr);
+
+    EXPECT_EQ(ConversaoFretwyn::solo(fonte, 1).first, PeriodoInstante(3, -1));
+    EXPECT_EQ(ConversaoFretwyn::solo(fonte, 2).first, PeriodoInstante(-1, -1));
+    EXPECT_EQ(ConversaoFretwyn::solo(fonte, 2).second.getNumEventos(), 0);
+    EXPECT_THROW(ConversaoFretwyn::solo(fonte, 3), IllegalArgumentException);
 }
