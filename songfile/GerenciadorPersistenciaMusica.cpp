@@ -19,6 +19,8 @@
 #include "playback/SaidaMIDI.h"
 #include "platform/xml/XmlScanner.h"
 #include "song/EventoGenericoMidi.h"
+#include "song/Letra.h"
+#include "song/LinhaLetra.h"
 #include "song/EventoNoteOffMidi.h"
 #include "song/EventoNoteOnMidi.h"
 #include "song/EventoSoloOff.h"
@@ -634,6 +636,75 @@ private:
     int32_t inicioSolo_ = -1, fimSolo_ = -1;
     int32_t casa_ = 0, corda_ = 0, time_ = 0, dedo_ = 0, inten_ = -1;
 };
+
+int GerenciadorPersistenciaMusica::salvarMusica(const Musica& musica, const std::string& arquivo) {
+    return salvarConteudo(conteudoDe(musica), arquivo);
+}
+
+Musica GerenciadorPersistenciaMusica::abrirMusica(const std::string& arquivo) {
+    const ConteudoMusica conteudo = lerConteudo(arquivo);
+    // The song is built before anything outside the reader changes: lyrics that cannot be
+    // rebuilt refuse the file like any other damage.
+    Musica musica = musicaDe(conteudo);
+    concluirLeitura(conteudo, arquivo);
+    return musica;
+}
+
+ConteudoMusica GerenciadorPersistenciaMusica::conteudoDe(const Musica& musica) {
+    ConteudoMusica conteudo;
+    conteudo.nome = musica.getNome();
+    conteudo.autor = musica.getAutor();
+    conteudo.interprete = musica.getInterprete();
+    conteudo.comentario = musica.getComentario();
+    conteudo.copyright = musica.getCopyright();
+    conteudo.tonalidade = musica.getTonalidade();
+    conteudo.batidasCompasso = musica.getBatidasCompasso();
+    conteudo.acordesCompasso = musica.getAcordesCompasso();
+    conteudo.volumeMusica = musica.getVolumeMusica();
+    const Letra& letra = musica.getLetra();
+    for (int i = 0; i < letra.getNumLinhas(); ++i) {
+        conteudo.linhasLetra.push_back(letra.getLinha(i)->getTexto());
+    }
+    conteudo.marcacoes = Letra(letra).getMarcacoes();
+    conteudo.instanteFim = musica.getInstanteFim().getValor();
+    conteudo.acordes = musica.getSequenciaAcordes();
+    conteudo.padroes = musica.getSequenciaPadroes();
+    conteudo.andamentos = musica.getSequenciaAndamentos();
+    conteudo.midi = musica.getMidi();
+    conteudo.solos = musica.getSequenciaSolos();
+    return conteudo;
+}
+
+Musica GerenciadorPersistenciaMusica::musicaDe(const ConteudoMusica& conteudo) {
+    Musica musica;
+    musica.setNome(conteudo.nome);
+    musica.setAutor(conteudo.autor);
+    musica.setInterprete(conteudo.interprete);
+    musica.setComentario(conteudo.comentario);
+    musica.setCopyright(conteudo.copyright);
+    musica.setTonalidade(conteudo.tonalidade);
+    musica.setBatidasCompasso(conteudo.batidasCompasso);
+    musica.setAcordesCompasso(conteudo.acordesCompasso);
+    musica.setVolumeMusica(conteudo.volumeMusica);
+    // Each line goes back to its own position: a lyric line that reads like chords ("Plan B")
+    // stays a lyric line.
+    Letra letra;
+    for (size_t i = 0; i < conteudo.linhasLetra.size(); ++i) {
+        letra.setLinha(static_cast<int>(i), conteudo.linhasLetra[i]);
+    }
+    letra.distribuirMarcacoes(conteudo.marcacoes);
+    musica.setLetra(letra);
+    musica.setInstanteFim(Instante(conteudo.instanteFim));
+    musica.setSequenciaAcordes(conteudo.acordes);
+    musica.setSequenciaPadroes(conteudo.padroes);
+    musica.setSequenciaAndamentos(conteudo.andamentos);
+    musica.setSequenciaSolos(conteudo.solos);
+    if (conteudo.midi.getNumTrilhas() > 0) {
+        musica.setMidi(conteudo.midi);
+    }
+    musica.limparAlterada();
+    return musica;
+}
 
 ConteudoMusica GerenciadorPersistenciaMusica::abrirConteudo(const std::string& arquivo) {
     ConteudoMusica musica = lerConteudo(arquivo);

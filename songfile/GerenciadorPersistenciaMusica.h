@@ -9,6 +9,7 @@
 #include "foundation/XMLTree.h"
 #include "instruments/InstrumentoCordas.h"
 #include "instruments/Padrao.h"
+#include "song/Musica.h"
 #include "songfile/ConteudoMusica.h"
 
 class GerenciadorInstrumentos;
@@ -39,6 +40,16 @@ public:
     explicit GerenciadorPersistenciaMusica(Dependencias dependencias);
     GerenciadorPersistenciaMusica(const GerenciadorPersistenciaMusica&) = delete;
     GerenciadorPersistenciaMusica& operator=(const GerenciadorPersistenciaMusica&) = delete;
+
+    // Writes the song and the current instrument. The song is not changed: its modified flag is
+    // the caller's business (a failed save leaves it modified).
+    int salvarMusica(const Musica& musica, const std::string& arquivo);
+    // The song the file holds, not modified; see abrirConteudo.
+    Musica abrirMusica(const std::string& arquivo);
+    // A song's stored parts, and the song made of them: lyrics line by line as they were stored
+    // (chord lines at even, lyric lines at odd positions), the marks on their lines.
+    static ConteudoMusica conteudoDe(const Musica& musica);
+    static Musica musicaDe(const ConteudoMusica& conteudo);
 
     // Replaces the file whole, through the safe write: on failure PermissionDeniedException, and
     // the previous file stays as it was. Returns the number of bytes written.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FachadaGUIFake.h"
+#include "BaseRitmosTeste.h"
 #include "TestPaths.h"
 #include "TestSupport.h"
 #include "chords/PosicaoHarmonicaInstrumentoCordas.h"
@@ -27,6 +28,9 @@
 #include "song/EventoSoloOff.h"
 #include "song/EventoSoloOn.h"
 #include "song/EventoVolumeMidi.h"
+#include "song/Letra.h"
+#include "song/LinhaLetra.h"
+#include "song/Musica.h"
 #include "songfile/GerenciadorPersistenciaMusica.h"
 
 namespace {
@@ -634,6 +638,71 @@ TEST_F(PersistenciaMusicaTest, TheRewriteHappensOnlyAfterTheWholeFileWasRead) {
     EscritaSegura::simularFalhaApos(-1);
     EXPECT_TRUE(gerenciador->isRegravarArquivo());
     EXPECT_EQ(TestSupport::lerArquivo(valido), antes);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Songs
+
+class PersistenciaMusicaSongTest : public PersistenciaMusicaTest {
+protected:
+    void SetUp() override {
+        PersistenciaMusicaTest::SetUp();
+        // A new song takes its first pattern from the program's rhythm base.
+        BaseRitmosTeste::usar();
+    }
+};
+
+TEST_F(PersistenciaMusicaSongTest, ARichSongOpensEqualToWhatWasSavedAndNotModified) {
+    const Musica original = GerenciadorPersistenciaMusica::musicaDe(rica());
+    const std::string arquivo = pasta / "musica.fw3";
+    gerenciador->salvarMusica(original, arquivo);
+    const Musica lida = gerenciador->abrirMusica(arquivo);
+    EXPECT_FALSE(lida.isAlterada());
+    EXPECT_EQ(gerenciador->gerarTexto(GerenciadorPersistenciaMusica::conteudoDe(lida)),
+              gerenciador->gerarTexto(rica()));
+    EXPECT_EQ(lida.getMidi().getNumTrilhas(), 2);
+    EXPECT_EQ(lida.getSequenciaAndamentos().getElemento(Instante(10)), 140);
+}
+
+TEST_F(PersistenciaMusicaSongTest, LyricsComeBackLineByLineWithTheirMarksEvenWhenALyricLineReadsLikeChords) {
+    Musica musica;
+    Letra letra;
+    const std::vector<std::string> linhas = {"G       D", "A  B  C", "Am", "Plan B", "", "A day"};
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        letra.setLinha(static_cast<int>(i), linhas[i]);
+    }
+    letra.distribuirMarcacoes({EventoMarcacaoLetra(96, 3, 1, 0), EventoMarcacaoLetra(-1, 0, 4, 1),
+                               EventoMarcacaoLetra(200, 2, 3, 2)});
+    musica.setLetra(letra);
+    const std::string arquivo = pasta / "letra.fw3";
+    gerenciador->salvarMusica(musica, arquivo);
+    const Musica lida = gerenciador->abrirMusica(arquivo);
+    const Letra& lidaLetra = lida.getLetra();
+    ASSERT_EQ(lidaLetra.getNumLinhas(), static_cast<int>(linhas.size()));
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        EXPECT_EQ(lidaLetra.getLinha(static_cast<int>(i))->getTexto(), linhas[i]) << i;
+    }
+    const auto linhasLetra = lidaLetra.getLinhasLetra();
+    ASSERT_EQ(linhasLetra.size(), 3u);
+    const int inicios[] = {3, 0, 2};
+    for (size_t k = 0; k < 3; ++k) {
+        ASSERT_EQ(linhasLetra[k]->getMarcacoes().size(), 1u) << k;
+        EXPECT_EQ(linhasLetra[k]->getMarcacoes()[0].getInicio(), inicios[k]);
+    }
+    EXPECT_EQ(Letra(lidaLetra).getMarcacoes().size(), 3u);
+}
+
+TEST_F(PersistenciaMusicaSongTest, AFailedSaveRaisesAndLeavesTheSongModifiedAndTheFileWhole) {
+    Musica musica;
+    const std::string arquivo = pasta / "musica.fw3";
+    gerenciador->salvarMusica(musica, arquivo);
+    const std::string antes = TestSupport::lerArquivo(arquivo);
+    musica.setNome("Outra");
+    EscritaSegura::simularFalhaApos(0);
+    EXPECT_THROW(gerenciador->salvarMusica(musica, arquivo), PermissionDeniedException);
+    EscritaSegura::simularFalhaApos(-1);
+    EXPECT_TRUE(musica.isAlterada());
+    EXPECT_EQ(TestSupport::lerArquivo(arquivo), antes);
 }
 
 } // namespace
