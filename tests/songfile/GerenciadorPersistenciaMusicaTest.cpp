@@ -652,6 +652,11 @@ protected:
     }
 };
 
+TEST_F(PersistenciaMusicaSongTest, ANewSongMatchesItsGoldenText) {
+    const std::string texto = gerenciador->gerarTexto(GerenciadorPersistenciaMusica::conteudoDe(Musica()));
+    EXPECT_EQ(texto, TestSupport::lerArquivo(TestPaths::dados("songfile/musica-nova.xml")));
+}
+
 TEST_F(PersistenciaMusicaSongTest, ARichSongOpensEqualToWhatWasSavedAndNotModified) {
     const Musica original = GerenciadorPersistenciaMusica::musicaDe(rica());
     const std::string arquivo = pasta / "musica.fw3";
