@@ -1,5 +1,6 @@
 #include "converter/ConversaoFretwyn.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "converter/EventoMIDIImpl.h"
@@ -142,7 +143,10 @@ InstrumentoCordas instrumento(const IInstrumento& origem, const GerenciadorInstr
             padrao = true;
         }
     }
-    return InstrumentoCordas(origem.getNome(), origem.getDescricao(), origem.getNumeroCordas(), origem.getNumeroCasas(),
+    // The fretboard and the song file hold at most 12 frets (solo frets are folded below 12 by the
+    // conversion): a 24-fret neck is kept as 12 frets, so that the song file opens.
+    int casas = std::clamp(origem.getNumeroCasas(), InstrumentoCordas::kMinCasas, InstrumentoCordas::kMaxCasas);
+    return InstrumentoCordas(origem.getNome(), origem.getDescricao(), origem.getNumeroCordas(), casas,
                              origem.getDistancia(), origem.getSom(), origem.getAfinacao(), padrao);
 }
 

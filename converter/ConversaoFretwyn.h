@@ -59,7 +59,8 @@ std::pair<PeriodoInstante, ColecaoEventoSolo> solo(const IMusicConverter& origem
 // length, rounded up (1 for a meter without beats).
 Padrao padrao(const IPadraoRitmico& padrao);
 
-// The instrument, standard when its name is exactly that of a built-in instrument of the manager.
+// The instrument, standard when its name is exactly that of a built-in instrument of the manager,
+// its frets brought within what the program holds (6 to 12).
 InstrumentoCordas instrumento(const IInstrumento& instrumento, const GerenciadorInstrumentos& gerenciador);
 
 // The right-hand finger of every string of a voicing: played strings from the lowest take 5, 1,

@@ -6,6 +6,7 @@
 #include "converter/ConversoresGP.h"
 #include "converter/IMusicConverter.h"
 #include "converter/MusicConverterGP.h"
+#include "converter/MusicLoaderFretwyn.h"
 #include "foundation/DException.h"
 #include "foundation/GerenciadorIdiomas.h"
 
@@ -86,10 +87,10 @@ bool converterArquivo(const std::string& caminho, int trilha, IMusicConverter& e
 }
 
 bool converterArquivo(const std::string& caminho, int trilha) {
-    // Until the song-file writer is part of the library no conversion is offered.
-    (void)caminho;
-    (void)trilha;
-    return false;
+    // The writer's new song takes its pattern from the rhythm base the language names.
+    GerenciadorIdiomas::getInstance().selecionarPrimeiroIdioma();
+    MusicLoaderFretwyn escritor;
+    return converterArquivo(caminho, trilha, escritor);
 }
 
 } // namespace Tabvert

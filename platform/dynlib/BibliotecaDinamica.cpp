@@ -19,7 +19,9 @@ BibliotecaDinamica::BibliotecaDinamica(const std::string& caminho) : caminho_(ca
                                        "BibliotecaDinamica(string)");
     }
     // Local binding: the library's symbols serve only what is taken from it through getSimbolo.
-    handle_ = dlopen(caminho.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // The library's own singletons live for the process, so closing it leaves it mapped: their
+    // memory stays reachable and a second load finds them again.
+    handle_ = dlopen(caminho.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (handle_ == nullptr) {
         throw NotFoundException("Biblioteca n\xE3o carregada: " + motivo(), caminho, "BibliotecaDinamica",
                                 "BibliotecaDinamica(string)");

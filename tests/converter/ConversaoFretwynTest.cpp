@@ -152,7 +152,8 @@ TEST(ConversaoFretwyn, InstrumentoPadraoPeloNomeExato) {
         InstrumentoImpl origem(caso.nome, "desc", 6, 19, 4, 25, 90, {40, 45, 50, 55, 59, 64});
         InstrumentoCordas instrumento = ConversaoFretwyn::instrumento(origem, gerenciador);
         EXPECT_EQ(instrumento.isPadrao(), caso.padrao) << caso.nome;
-        EXPECT_EQ(instrumento, InstrumentoCordas(caso.nome, "desc", 6, 19, 4, 25, {40, 45, 50, 55, 59, 64}, caso.padrao));
+        // 19 frets are more than the fretboard and the song file hold.
+        EXPECT_EQ(instrumento, InstrumentoCordas(caso.nome, "desc", 6, 12, 4, 25, {40, 45, 50, 55, 59, 64}, caso.padrao));
         InstrumentoFretwyn volta(instrumento);
         EXPECT_EQ(volta.getVolume(), 127);
         EXPECT_EQ(volta.getSom(), 25);
