@@ -66,7 +66,8 @@ TEST_F(TabvertConversao, CadaArquivoCompartilhadoCadaTrilha) {
             std::filesystem::remove(saida);
             ASSERT_EQ(tabvert.converter(arquivo, t), 1);
             // What the program's reader opens is what the same conversion gives in this process.
-            ConteudoMusica lido = GerenciadorPersistenciaMusica::getInstance().abrirConteudo(saida);
+            GerenciadorPersistenciaMusica& persistencia = GerenciadorPersistenciaMusica::getInstance();
+            ConteudoMusica lido = GerenciadorPersistenciaMusica::conteudoDe(persistencia.abrirMusica(saida));
             auto conversor = ConversoresGP::criar(extensao, false);
             conversor->converter(arquivo, t);
             MusicLoaderFretwyn esperado;
