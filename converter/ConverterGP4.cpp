@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "converter/AnaliseDedilhado.h"
 #include "converter/EventoAcordeImpl.h"
 #include "converter/EventoAndamentoImpl.h"
 #include "converter/EventoMIDIImpl.h"
@@ -407,4 +408,18 @@ int ConverterGP4::converterCompassos(Trilhas& trilhas, EventosSolo& eventosSolo,
         }
     }
     return ordem.empty() ? 0 : ordem.back().inicio + ordem.back().duracao;
+}
+
+std::vector<NotaGP4> ConverterGP4::coletarNotas(const MusicaGP4& musica, int trilha) {
+    return AnaliseDedilhado::coletarNotas(musica, trilha);
+}
+
+void ConverterGP4::aplicarDedilhadoMaoDireita(std::vector<NotaGP4>& notas) {
+    AnaliseDedilhado::aplicarDedilhadoMaoDireita(notas);
+}
+
+void ConverterGP4::detectarPadroes(const std::vector<NotaGP4>& notas, int n) { AnaliseDedilhado::detectarPadroes(notas, n); }
+
+std::unique_ptr<SequenciaED> ConverterGP4::criarSequenciaElementos(const std::vector<NotaGP4>& notas) {
+    return AnaliseDedilhado::criarSequenciaElementos(notas);
 }

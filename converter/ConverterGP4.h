@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "converter/IConverterGP4.h"
+#include "converter/SequenciaED.h"
 
 // Turns one chosen track of a Guitar Pro song into the parts of an interchange song: the chosen
 // track becomes the solo, every other track a MIDI track, the first track's chord diagrams the
@@ -50,6 +51,14 @@ public:
     // own, except that one on the accompaniment's channel moves to the lowest channel no other
     // track uses (never the drums' channel).
     static std::vector<int> getCanaisTrilhas(const MusicaGP4& musica, int trilhaSelecionada);
+
+    // The picking analysis of a track, which the conversion does not run (see AnaliseDedilhado):
+    // the track's notes with their position values, their right-hand fingers, the element
+    // sequence made of them, and the repeated runs written to the detection's log.
+    static std::vector<NotaGP4> coletarNotas(const MusicaGP4& musica, int trilha);
+    static void aplicarDedilhadoMaoDireita(std::vector<NotaGP4>& notas);
+    static void detectarPadroes(const std::vector<NotaGP4>& notas, int n);
+    static std::unique_ptr<SequenciaED> criarSequenciaElementos(const std::vector<NotaGP4>& notas);
 
 private:
     // A note as it comes out of a track: its ticks, pitch, fret, string and finger.

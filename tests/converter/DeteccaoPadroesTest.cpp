@@ -1,9 +1,12 @@
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <sys/resource.h>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "TestPaths.h"
 #include "TestSupport.h"
 #include "converter/AnaliseDedilhado.h"
 #include "converter/AtributoDedo.h"
@@ -11,8 +14,10 @@
 #include "converter/AtributoDuracao.h"
 #include "converter/ElementoPadrao.h"
 #include "converter/ComparadorPY.h"
+#include "converter/ConverterGP4.h"
 #include "converter/MatrizEquipolencia.h"
 #include "foundation/DException.h"
+#include "gpreader/GerenciadorPersistenciaGP4.h"
 
 namespace {
 
@@ -203,4 +208,33 @@ TEST(DeteccaoPadroes, AtributosComparadosEEscritos) {
     EXPECT_EQ(ElementoPadrao(a).distancia(ElementoPadrao(a), {50, 50, 50}), 0);
     EXPECT_EQ(ElementoPadrao(a).distancia(ElementoPadrao(b), {50, 50, 50}), 100);
     EXPECT_EQ(ElementoPadrao(a).distancia(ElementoPadrao(nota(2, 5, 2)), {50, 50, 50}), 150);
+}
+
+TEST(DeteccaoPadroes, TrilhaDeUmArquivoPelasOperacoesDoConversor) {
+    MusicaGP4 musica = GerenciadorPersistenciaGP4::getInstance().abrirMusica(TestPaths::dados("gp/at-fingering.gp4"));
+    size_t esperadas = 0;
+    for (const CompassoTrackGP4& compasso : musica.getTracks()[0].getCompassos()) {
+        for (const BatidaGP4& batida : compasso.getBatidas()) {
+            esperadas += batida.isPausa() || batida.isVazia() ? 0 : batida.getNotas().size();
+        }
+    }
+    std::vector<NotaGP4> notas = ConverterGP4::coletarNotas(musica, 0);
+    ASSERT_EQ(notas.size(), esperadas);
+    ASSERT_FALSE(notas.empty());
+    ConverterGP4::aplicarDedilhadoMaoDireita(notas);
+    for (const NotaGP4& n : notas) {
+        EXPECT_TRUE(n.getDedo() == 0 || n.getDedo() == 1 || n.getDedo() == 2 || n.getDedo() == 3 || n.getDedo() == 5);
+    }
+    EXPECT_EQ(ConverterGP4::criarSequenciaElementos(notas)->getTamanho(), static_cast<int>(notas.size()));
+
+    // The log goes to the current folder.
+    TestSupport::PastaTemporaria pasta;
+    char anterior[4096];
+    ASSERT_NE(getcwd(anterior, sizeof anterior), nullptr);
+    ASSERT_EQ(chdir(pasta.get().c_str()), 0);
+    ConverterGP4::detectarPadroes(notas, 0);
+    std::string texto = TestSupport::lerArquivo(pasta / "Debug.txt");
+    ASSERT_EQ(chdir(anterior), 0);
+    EXPECT_TRUE(std::filesystem::exists(pasta / "Debug.txt"));
+    EXPECT_EQ(texto.find_first_not_of("01235\n"), std::string::npos) << texto;
 }
