@@ -526,19 +526,37 @@ TEST_F(PersistenciaMusicaTest, ANewInstrumentIsAddedUnderThePolicy) {
     EXPECT_EQ(GerenciadorInstrumentos(baseInstrumentos).getNomesInstrumentos().back(), "Bandolim");
 }
 
-TEST_F(PersistenciaMusicaTest, AMalformedEmbeddedInstrumentEndsTheReadAndTheManagersKeepTheirBases) {
+TEST_F(PersistenciaMusicaTest, AMalformedEmbeddedCopyEndsTheReadAndTheManagersKeepTheirBases) {
     const std::string texto = gerenciador->gerarTexto(rica());
-    const std::string arquivo = gravarTexto(trocar(texto, "<numeroCordas>4<", "<numeroCordas>quatro<"));
-    try {
-        gerenciador->abrirConteudo(arquivo);
-        ADD_FAILURE();
-    } catch (const DException& e) {
-        EXPECT_EQ(e.getTrace().back(), "GerenciadorPersistenciaMusica::lerInstrumento(string, string)");
+    struct Caso {
+        const char* de;
+        const char* para;
+        const char* rastro;
+    };
+    const Caso casos[] = {
+        {"<numeroCordas>4<", "<numeroCordas>quatro<", "GerenciadorPersistenciaMusica::lerInstrumento(string, string)"},
+        {"<duracaoTicks>192<", "<duracaoTicks>muito<", nullptr},
+    };
+    const std::string baseAntes = TestSupport::lerArquivo(baseRitmos);
+    for (const Caso& caso : casos) {
+        const std::string arquivo = gravarTexto(trocar(texto, caso.de, caso.para));
+        try {
+            gerenciador->abrirConteudo(arquivo);
+            ADD_FAILURE() << caso.para;
+        } catch (const DException& e) {
+            if (caso.rastro) {
+                EXPECT_EQ(e.getTrace().back(), caso.rastro);
+            }
+        }
+        EXPECT_EQ(instrumentos->getNomeArquivoBase(), baseInstrumentos);
+        EXPECT_EQ(ritmos->getNomeArquivoBase(), baseRitmos);
+        EXPECT_TRUE(ritmos->isBaseTexto());
+        EXPECT_TRUE(enviadas().empty());
+        // A later write of the rhythm manager reaches its own base, never the song.
+        ritmos->setRitmo(kRock);
+        ritmos->salvarRitmoAtual();
+        EXPECT_EQ(TestSupport::lerArquivo(baseRitmos), baseAntes) << caso.para;
     }
-    EXPECT_EQ(instrumentos->getNomeArquivoBase(), baseInstrumentos);
-    EXPECT_EQ(ritmos->getNomeArquivoBase(), baseRitmos);
-    EXPECT_TRUE(ritmos->isBaseTexto());
-    EXPECT_TRUE(enviadas().empty());
 }
 
 // ---------------------------------------------------------------------------------------------
