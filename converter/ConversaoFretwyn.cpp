@@ -86,34 +86,38 @@ std::unique_ptr<ITrilhaMIDI> trilhaMidi(const Trilha& trilha) {
                                         trilha.getVolume(), std::move(eventos));
 }
 
-std::pair<PeriodoInstante, ColecaoEventoSolo> solo(const IMusicConverter& origem, int s) {
-    const int n = origem.getQuantidadeEventosSolo(s);
-    ColecaoEventoSolo eventos;
-    Instante inicio(-1), fim(-1);
-    int t0 = 0;
-    for (int j = 0; j < n; ++j) {
+std::pair<PeriodoInstante, ColecaoEventoSolo> solo(const IMusicConverter& origem, int s, int cordasRemovidas) {
+    std::vector<const IEventoSolo*> mantidos;
+    for (int j = 0; j < origem.getQuantidadeEventosSolo(s); ++j) {
         const IEventoSolo* evento = origem.getEventoSolo(s, j);
-        if (evento == nullptr) {
-            continue;
-        }
-        if (j == 0) {
-            t0 = evento->getInstante();
-            inicio = instante(t0);
-        } else if (j == n - 1) {
-            fim = instante(evento->getInstante());
-        }
-        const int t = evento->getInstante() - t0;
-        if (const auto* on = dynamic_cast<const IEventoSoloOn*>(evento)) {
-            eventos.adicionarEvento(
-                std::make_unique<EventoSoloOn>(on->getCasa(), on->getCorda(), t, on->getDedo(), on->getIntensidade()));
-        } else if (dynamic_cast<const IEventoSoloOff*>(evento) != nullptr) {
-            eventos.adicionarEvento(std::make_unique<EventoSoloOff>(evento->getCasa(), evento->getCorda(), t));
-        } else {
-            throw IllegalArgumentException("Evento de solo sem in\xEDcio nem fim de nota", "IEventoSolo",
-                                           "ConversaoFretwyn", "solo(IMusicConverter, int)");
+        if (evento != nullptr && evento->getCorda() >= cordasRemovidas) {
+            mantidos.push_back(evento);
         }
     }
-    return {PeriodoInstante(inicio, fim), eventos};
+    ColecaoEventoSolo eventos;
+    if (mantidos.empty()) {
+        return {PeriodoInstante(-1, -1), eventos};
+    }
+    const int t0 = mantidos.front()->getInstante();
+    const Instante fim = mantidos.size() >= 2 ? instante(mantidos.back()->getInstante()) : Instante(-1);
+    for (const IEventoSolo* evento : mantidos) {
+        const int t = evento->getInstante() - t0;
+        const int corda = evento->getCorda() - cordasRemovidas;
+        if (const auto* on = dynamic_cast<const IEventoSoloOn*>(evento)) {
+            eventos.adicionarEvento(
+                std::make_unique<EventoSoloOn>(on->getCasa(), corda, t, on->getDedo(), on->getIntensidade()));
+        } else if (dynamic_cast<const IEventoSoloOff*>(evento) != nullptr) {
+            eventos.adicionarEvento(std::make_unique<EventoSoloOff>(evento->getCasa(), corda, t));
+        } else {
+            throw IllegalArgumentException("Evento de solo sem in\xEDcio nem fim de nota", "IEventoSolo",
+                                           "ConversaoFretwyn", "solo(IMusicConverter, int, int)");
+        }
+    }
+    return {PeriodoInstante(instante(t0), fim), eventos};
+}
+
+int cordasAlemDoMaximo(const IInstrumento* instrumento) {
+    return instrumento != nullptr ? std::max(instrumento->getNumeroCordas() - InstrumentoCordas::kMaxCordas, 0) : 0;
 }
 
 Padrao padrao(const IPadraoRitmico& origem) {
@@ -146,8 +150,16 @@ InstrumentoCordas instrumento(const IInstrumento& origem, const GerenciadorInstr
     // The fretboard and the song file hold at most 12 frets (solo frets are folded below 12 by the
     // conversion): a 24-fret neck is kept as 12 frets, so that the song file opens.
     int casas = std::clamp(origem.getNumeroCasas(), InstrumentoCordas::kMinCasas, InstrumentoCordas::kMaxCasas);
-    return InstrumentoCordas(origem.getNome(), origem.getDescricao(), origem.getNumeroCordas(), casas,
-                             origem.getDistancia(), origem.getSom(), origem.getAfinacao(), padrao);
+    // Likewise six strings at most: the lowest ones beyond them are left out.
+    int cordas = origem.getNumeroCordas();
+    std::vector<int> afinacao = origem.getAfinacao();
+    int removidas = cordasAlemDoMaximo(&origem);
+    if (removidas > 0 && afinacao.size() >= static_cast<size_t>(cordas)) {
+        afinacao.erase(afinacao.begin(), afinacao.begin() + removidas);
+        cordas -= removidas;
+    }
+    return InstrumentoCordas(origem.getNome(), origem.getDescricao(), cordas, casas, origem.getDistancia(),
+                             origem.getSom(), afinacao, padrao);
 }
 
 std::vector<int> dedosMaoDireita(const PosicaoHarmonicaInstrumentoCordas& posicao) {

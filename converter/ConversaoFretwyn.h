@@ -51,16 +51,21 @@ std::unique_ptr<Trilha> trilha(const ITrilhaMIDI& origem);
 std::unique_ptr<ITrilhaMIDI> trilhaMidi(const Trilha& trilha);
 
 // Solo s of a source: its events with times from its first event, under the period from the
-// first event's position to the last one's (-1 ends when there are too few events). A solo event
-// that is neither a note start nor a note end is an IllegalArgumentException.
-std::pair<PeriodoInstante, ColecaoEventoSolo> solo(const IMusicConverter& origem, int s);
+// first event's position to the last one's (-1 ends when there are too few events). With strings
+// removed from the instrument (see instrumento), the notes on them are left out and the others
+// move down by as many strings. A solo event that is neither a note start nor a note end is an
+// IllegalArgumentException.
+std::pair<PeriodoInstante, ColecaoEventoSolo> solo(const IMusicConverter& origem, int s, int cordasRemovidas = 0);
+
+// How many of the instrument's lowest strings the program cannot hold (it holds six).
+int cordasAlemDoMaximo(const IInstrumento* instrumento);
 
 // An accompaniment pattern with its picking events; its bars are its length over the bar's
 // length, rounded up (1 for a meter without beats).
 Padrao padrao(const IPadraoRitmico& padrao);
 
 // The instrument, standard when its name is exactly that of a built-in instrument of the manager,
-// its frets brought within what the program holds (6 to 12).
+// brought within what the program holds: 6 to 12 frets, and at most six strings (the highest).
 InstrumentoCordas instrumento(const IInstrumento& instrumento, const GerenciadorInstrumentos& gerenciador);
 
 // The right-hand finger of every string of a voicing: played strings from the lowest take 5, 1,

@@ -143,7 +143,7 @@ void MusicLoaderFretwyn::carregar(IMusicConverter* origem) {
 
     Sequencia<ColecaoEventoSolo, PeriodoInstante> solos;
     for (int s = 0; s < origem->getQuantidadeSolos(); ++s) {
-        auto [periodo, solo] = ConversaoFretwyn::solo(*origem, s);
+        auto [periodo, solo] = ConversaoFretwyn::solo(*origem, s, ConversaoFretwyn::cordasAlemDoMaximo(instrumento));
         solos.inserir(periodo, solo);
     }
     musica.solos = solos;

@@ -272,3 +272,32 @@ TEST(ConversaoFretwyn, SoloComPeriodoETemposDesdeOPrimeiroEvento) {
     EXPECT_EQ(ConversaoFretwyn::solo(fonte, 2).second.getNumEventos(), 0);
     EXPECT_THROW(ConversaoFretwyn::solo(fonte, 3), IllegalArgumentException);
 }
+
+TEST(ConversaoFretwyn, SeteCordasViramAsSeisMaisAgudas) {
+    TestSupport::usarIdioma("English");
+    GerenciadorInstrumentos gerenciador(TestPaths::programa(
+        GerenciadorIdiomas::getInstance().getTexto("parametros", "nomeArquivoBaseInstrumentos")));
+    InstrumentoImpl sete("7-string", "", 7, 24, 4, 25, 100, {35, 40, 45, 50, 55, 59, 64});
+    EXPECT_EQ(ConversaoFretwyn::cordasAlemDoMaximo(&sete), 1);
+    InstrumentoCordas instrumento = ConversaoFretwyn::instrumento(sete, gerenciador);
+    EXPECT_EQ(instrumento.getNumeroCordas(), 6);
+    EXPECT_EQ(instrumento.getAfinacao(), (std::vector<int>{40, 45, 50, 55, 59, 64}));
+    EXPECT_TRUE(instrumento.isValido());
+    InstrumentoImpl seis("6-string", "", 6, 24, 4, 25, 100, {40, 45, 50, 55, 59, 64});
+    EXPECT_EQ(ConversaoFretwyn::cordasAlemDoMaximo(&seis), 0);
+    EXPECT_EQ(ConversaoFretwyn::cordasAlemDoMaximo(nullptr), 0);
+
+    // The solo loses the notes of the removed string; the others keep their strings by pitch.
+    FonteTeste fonte;
+    fonte.solos.resize(1);
+    fonte.solos[0].push_back(std::make_unique<EventoSoloOnImpl>(0, 3, 0, 1, 90));
+    fonte.solos[0].push_back(std::make_unique<EventoSoloOnImpl>(96, 2, 6, 1, 90));
+    fonte.solos[0].push_back(std::make_unique<EventoSoloOffImpl>(120, 2, 6));
+    fonte.solos[0].push_back(std::make_unique<EventoSoloOffImpl>(144, 3, 0));
+    auto [periodo, solo] = ConversaoFretwyn::solo(fonte, 0, 1);
+    EXPECT_EQ(periodo, PeriodoInstante(3, 3));
+    ASSERT_EQ(solo.getNumEventos(), 2);
+    EXPECT_EQ(solo.getEventos().getElement(0)->getCorda(), 5);
+    EXPECT_EQ(solo.getEventos().getElement(0)->getInstante(), 0);
+    EXPECT_EQ(solo.getEventos().getElement(1)->getInstante(), 24);
+}
