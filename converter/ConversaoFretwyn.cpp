@@ -18,6 +18,15 @@
 
 namespace ConversaoFretwyn {
 
+namespace {
+
+[[noreturn]] void recusarEventoSolo() {
+    throw IllegalArgumentException("Evento de solo sem in\xEDcio nem fim de nota", "IEventoSolo", "ConversaoFretwyn",
+                                   "solo(IMusicConverter, int, int)");
+}
+
+} // namespace
+
 Instante instante(int ticks) { return Instante(ticks / kTicksTempo + 1); }
 
 int ticks(Instante instante) { return (instante.getValor() - 1) * kTicksTempo; }
@@ -109,8 +118,7 @@ std::pair<PeriodoInstante, ColecaoEventoSolo> solo(const IMusicConverter& origem
         } else if (dynamic_cast<const IEventoSoloOff*>(evento) != nullptr) {
             eventos.adicionarEvento(std::make_unique<EventoSoloOff>(evento->getCasa(), corda, t));
         } else {
-            throw IllegalArgumentException("Evento de solo sem in\xEDcio nem fim de nota", "IEventoSolo",
-                                           "ConversaoFretwyn", "solo(IMusicConverter, int, int)");
+            recusarEventoSolo();
         }
     }
     return {PeriodoInstante(instante(t0), fim), eventos};
