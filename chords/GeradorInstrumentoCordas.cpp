@@ -116,12 +116,18 @@ ColecaoPtr<PosicaoHarmonica> GeradorInstrumentoCordas::gerarPosicoesNotas(const 
         return resultado;
     // A note given twice would give the same seeds again.
     std::set<std::pair<int, int>> sementes;
-    for (int nota : notas)
-        for (int j = 0; j <= ultimaCorda; ++j)
-            for (int k = 0; k < numCasas; ++k) {
-                if (getAfinacao(j) + k == nota && sementes.insert({j, k}).second)
-                    semear(j, k, Modo::Notas, resultado);
-            }
+    const auto semearNotas = [&](int deCasa, int ateCasa) {
+        for (int nota : notas)
+            for (int j = 0; j <= ultimaCorda; ++j)
+                for (int k = deCasa; k <= ateCasa; ++k) {
+                    if (getAfinacao(j) + k == nota && sementes.insert({j, k}).second)
+                        semear(j, k, Modo::Notas, resultado);
+                }
+    };
+    semearNotas(0, numCasas - 1);
+    // The last fret seeds too, after every other seed so that the positions found below it keep
+    // their order: on the top string it is the only place of the highest note.
+    semearNotas(numCasas, numCasas);
     return resultado;
 }
 

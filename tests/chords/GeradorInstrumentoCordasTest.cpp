@@ -62,9 +62,11 @@ public:
         notas.assign(dadas.begin(), dadas.begin() + std::min<std::size_t>(cordas, dadas.size()));
         std::vector<Lista> candidatas;
         std::vector<std::pair<int, int>> sementes;
+        // Seeds below the last fret first, then those on it.
+        for (int ultima = 0; ultima < 2; ++ultima)
         for (int nota : notas)
             for (int j = 0; j < cordas; ++j)
-                for (int k = 0; k < casas; ++k)
+                for (int k = ultima ? casas : 0; k <= (ultima ? casas : casas - 1); ++k)
                     if (afinacao[j] + k == nota &&
                         std::count(sementes.begin(), sementes.end(), std::pair{j, k}) == 0) {
                         sementes.push_back({j, k});
@@ -321,7 +323,7 @@ TEST_F(GeradorInstrumentoCordasTest, TheWalkGivesWhatFilteringEveryCandidateGive
             }
         }
         for (const Lista& notas : {Lista{48, 52, 55}, Lista{55, 59, 62, 65}, Lista{60}, Lista{64, 48, 67, 52, 60, 55},
-                                   Lista{43, 50, 59, 62, 66}}) {
+                                   Lista{43, 50, 59, 62, 66}, Lista{76}, Lista{57, 64, 76}}) {
             GeradorLiteral literal;
             const auto esperado = literal.gerarPosicoesNotas(notas);
             const auto obtido = GeradorInstrumentoCordas::getInstance().gerarPosicoesNotas(notas);
