@@ -548,3 +548,102 @@ ColecaoPtr<PosicaoHarmonica> GeradorSolos::posicoesDaForma(const std::vector<Mar
         resultado.addElement(std::make_unique<PosicaoHarmonicaInstrumentoCordas>(std::string(), forma, dedos));
     return resultado;
 }
+
+// ---- the callers' entry points ----
+
+ColecaoEventoSolo GeradorSolos::gerarSolo(const ColecaoPtr<EventoSequenciamentoMidi>& eventos, bool exibicao) {
+    std::vector<Marca> marcas;
+    marcas.reserve(static_cast<std::size_t>(eventos.size()));
+    for (int k = 0; k < eventos.size(); ++k) {
+        const EventoSequenciamentoMidi* e = eventos.getElement(k);
+        Marca m;
+        m.instante = e->getInstante();
+        if (const auto* on = dynamic_cast<const EventoNoteOnMidi*>(e)) {
+            m.tipo = Tipo::Inicio;
+            m.altura = on->getFrequencia();
+        } else if (const auto* off = dynamic_cast<const EventoNoteOffMidi*>(e)) {
+            m.tipo = Tipo::Fim;
+            m.altura = off->getFrequencia();
+        }
+        marcas.push_back(m);
+    }
+
+    ColecaoEventoSolo resultado;
+    const std::vector<Colocacao> colocacoes = colocarNotas(marcas);
+    const std::vector<int> fins = emparelhar(marcas, chaveAltura);
+    const int32_t ultimo = ultimoInstante(marcas);
+    for (const Colocacao& c : colocacoes) {
+        const std::size_t i = static_cast<std::size_t>(c.indice);
+        const int32_t inicio = marcas[i].instante;
+        const int32_t fim = fins[i] >= 0 ? marcas[static_cast<std::size_t>(fins[i])].instante : ultimo;
+        if (exibicao) {
+            resultado.adicionarEvento(std::make_unique<EventoSoloExibicaoOn>(c.casa, c.corda, inicio, c.dedo));
+            resultado.adicionarEvento(std::make_unique<EventoSoloExibicaoOff>(c.casa, c.corda, fim));
+        } else {
+            resultado.adicionarEvento(std::make_unique<EventoSoloOn>(c.casa, c.corda, inicio, c.dedo, kIntensidade));
+            resultado.adicionarEvento(std::make_unique<EventoSoloOff>(c.casa, c.corda, fim));
+        }
+    }
+    return resultado;
+}
+
+void GeradorSolos::gerarEventosExibicao(ColecaoEventoSolo& solo, bool exibicao) {
+    const InstrumentoCordas& inst = instrumento();
+    const int cordas = cordasAfinadas(inst);
+    ColecaoPtr<EventoSolo>& eventos = solo.getEventos();
+    std::vector<Marca> marcas;
+    marcas.reserve(static_cast<std::size_t>(eventos.size()));
+    for (int k = 0; k < eventos.size(); ++k) {
+        const EventoSolo* e = eventos.getElement(k);
+        Marca m;
+        m.instante = e->getInstante();
+        m.casa = e->getCasa();
+        m.corda = e->getCorda();
+        const bool inicio = dynamic_cast<const EventoSoloOn*>(e) != nullptr;
+        const bool fim = dynamic_cast<const EventoSoloOff*>(e) != nullptr;
+        if (inicio || fim) {
+            m.tipo = inicio ? Tipo::Inicio : Tipo::Fim;
+            m.altura = m.corda >= 0 && m.corda < cordas ? inst.getAfinacao()[static_cast<std::size_t>(m.corda)] + m.casa
+                                                        : -1;
+        }
+        marcas.push_back(m);
+    }
+
+    const std::vector<Colocacao> colocacoes = colocarForma(marcas);
+    if (!exibicao) {
+        // Open strings keep the finger they have.
+        for (const Colocacao& c : colocacoes)
+            if (c.dedo != 0)
+                static_cast<EventoSoloOn*>(eventos.getElement(c.indice))->setDedo(c.dedo);
+        return;
+    }
+
+    // Every placed note becomes a display start with its display end; the solo is rebuilt only
+    // after the walk, whose graph points into it.
+    std::vector<std::unique_ptr<EventoSolo>> novos(marcas.size());
+    std::vector<std::unique_ptr<EventoSolo>> semFim;
+    const std::vector<int> fins = emparelhar(marcas, chaveCordaCasa);
+    const int32_t ultimo = ultimoInstante(marcas);
+    for (const Colocacao& c : colocacoes) {
+        const std::size_t i = static_cast<std::size_t>(c.indice);
+        if (novos[i])
+            continue;
+        novos[i] = std::make_unique<EventoSoloExibicaoOn>(c.casa, c.corda, marcas[i].instante, c.dedo);
+        if (fins[i] >= 0)
+            novos[static_cast<std::size_t>(fins[i])] =
+                std::make_unique<EventoSoloExibicaoOff>(c.casa, c.corda, marcas[static_cast<std::size_t>(fins[i])].instante);
+        else
+            semFim.push_back(std::make_unique<EventoSoloExibicaoOff>(c.casa, c.corda, ultimo));
+    }
+    ColecaoEventoSolo novo;
+    for (std::size_t i = 0; i < marcas.size(); ++i) {
+        if (novos[i])
+            novo.adicionarEvento(std::move(novos[i]));
+        else
+            novo.adicionarEvento(std::unique_ptr<EventoSolo>(static_cast<EventoSolo*>(
+                eventos.getElement(static_cast<int>(i))->clonar().release())));
+    }
+    for (auto& e : semFim)
+        novo.adicionarEvento(std::move(e));
+    solo = novo;
+}

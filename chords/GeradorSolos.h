@@ -9,6 +9,7 @@
 #include "chords/ColunaGrafo.h"
 #include "chords/PosicaoHarmonicaInstrumentoCordas.h"
 #include "foundation/ColecaoPtr.h"
+#include "song/ColecaoEventoSolo.h"
 #include "song/EventoSequenciamentoMidi.h"
 
 // Places the notes of a solo on strings, frets and left-hand fingers of the current instrument.
@@ -64,6 +65,14 @@ public:
     // Moves the notes by octaves into the current instrument's range: the whole passage by the
     // octaves that suit its farther side, then each note still outside folded in.
     void ajustarOitavas(ColecaoPtr<EventoSequenciamentoMidi>& eventos) const;
+
+    // The solo that plays the MIDI notes: EventoSoloOn/EventoSoloOff (intensity 120), or with
+    // exibicao the display-only events. The events come group by group from the last group to
+    // the first, each start followed by its end.
+    ColecaoEventoSolo gerarSolo(const ColecaoPtr<EventoSequenciamentoMidi>& eventos, bool exibicao);
+    // Chooses a finger for every note start of the solo, its strings and frets kept: sets the
+    // fingers, or with exibicao replaces the placed notes by display-only events.
+    void gerarEventosExibicao(ColecaoEventoSolo& solo, bool exibicao);
 
     // The placement of a passage whose groups take the positions that sound their pitches.
     std::vector<Colocacao> colocarNotas(const std::vector<Marca>& marcas);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -8,6 +10,14 @@
 #include "InstrumentoTeste.h"
 #include "chords/GeradorSolos.h"
 #include "chords/PosicaoHarmonicaInstrumentoCordas.h"
+#include "song/ColecaoEventoSolo.h"
+#include "song/EventoGenericoMidi.h"
+#include "song/EventoNoteOffMidi.h"
+#include "song/EventoNoteOnMidi.h"
+#include "song/EventoSoloExibicaoOff.h"
+#include "song/EventoSoloExibicaoOn.h"
+#include "song/EventoSoloOff.h"
+#include "song/EventoSoloOn.h"
 
 namespace {
 
@@ -222,6 +232,199 @@ TEST_F(GeradorSolosTest, ShapePositionsAreEveryFingeringOfTheFrets) {
         EXPECT_EQ(p.getCasas(), (std::vector<int>{-1, 3, 5, -1, -1, -1}));
     }
     EXPECT_EQ(gerador.posicoesDaForma({}).size(), 0);
+}
+
+// ---- the callers' entry points ----
+
+ColecaoPtr<EventoSequenciamentoMidi> midi(const std::vector<Nota>& notas) {
+    ColecaoPtr<EventoSequenciamentoMidi> eventos;
+    for (const Marca& m : passagem(notas)) {
+        if (m.tipo == Tipo::Inicio)
+            eventos.addElement(std::make_unique<EventoNoteOnMidi>(m.instante, 0, m.altura, 90));
+        else
+            eventos.addElement(std::make_unique<EventoNoteOffMidi>(m.instante, 0, m.altura));
+    }
+    return eventos;
+}
+
+struct Solto {
+    bool inicio;
+    bool exibicao;
+    int casa, corda, instante, dedo;
+};
+
+std::vector<Solto> soltos(const ColecaoEventoSolo& solo) {
+    std::vector<Solto> r;
+    for (int i = 0; i < solo.getNumEventos(); ++i) {
+        const EventoSolo* e = solo.getEventos().getElement(i);
+        Solto s{false, false, e->getCasa(), e->getCorda(), e->getInstante(), -1};
+        if (const auto* on = dynamic_cast<const EventoSoloOn*>(e))
+            s.inicio = true, s.dedo = on->getDedo();
+        else if (const auto* don = dynamic_cast<const EventoSoloExibicaoOn*>(e))
+            s.inicio = true, s.exibicao = true, s.dedo = don->getDedo();
+        else if (dynamic_cast<const EventoSoloExibicaoOff*>(e))
+            s.exibicao = true;
+        else
+            EXPECT_NE(dynamic_cast<const EventoSoloOff*>(e), nullptr);
+        r.push_back(s);
+    }
+    return r;
+}
+
+// Every start has exactly one end of its kind on its string and fret at the instant given by
+// fimDe (start instant -> end instant), and every end belongs to a start.
+void verificarPares(const ColecaoEventoSolo& solo, const std::map<int, int>& fimDe, bool exibicao) {
+    std::vector<Solto> fins;
+    int inicios = 0;
+    for (const Solto& s : soltos(solo)) {
+        EXPECT_EQ(s.exibicao, exibicao);
+        if (!s.inicio)
+            fins.push_back(s);
+    }
+    for (const Solto& s : soltos(solo)) {
+        if (!s.inicio)
+            continue;
+        ++inicios;
+        ASSERT_TRUE(fimDe.count(s.instante)) << s.instante;
+        const auto it = std::find_if(fins.begin(), fins.end(), [&](const Solto& f) {
+            return f.casa == s.casa && f.corda == s.corda && f.instante == fimDe.at(s.instante);
+        });
+        ASSERT_NE(it, fins.end()) << "no end for the start at " << s.instante << " on " << s.corda << "/" << s.casa;
+        fins.erase(it);
+    }
+    EXPECT_TRUE(fins.empty());
+    EXPECT_GT(inicios, 0);
+}
+
+TEST_F(GeradorSolosTest, ASingleMidiNoteBecomesOneSoloNote) {
+    const ColecaoEventoSolo solo = gerador.gerarSolo(midi({{64, 0, 48}}), false);
+    ASSERT_EQ(solo.getNumEventos(), 2);
+    const auto* on = dynamic_cast<const EventoSoloOn*>(solo.getEventos().getElement(0));
+    ASSERT_NE(on, nullptr);
+    EXPECT_EQ(*on, EventoSoloOn(9, 3, 0, 1, 120));
+    EXPECT_EQ(on->getDedo(), 1);
+    EXPECT_EQ(on->getIntensidade(), 120);
+    const auto* off = dynamic_cast<const EventoSoloOff*>(solo.getEventos().getElement(1));
+    ASSERT_NE(off, nullptr);
+    EXPECT_EQ(*off, EventoSoloOff(9, 3, 48));
+
+    const ColecaoEventoSolo topo = gerador.gerarSolo(midi({{76, 0, 48}}), true);
+    ASSERT_EQ(topo.getNumEventos(), 2);
+    EXPECT_EQ(*topo.getEventos().getElement(0), EventoSoloExibicaoOn(12, 5, 0, 1));
+    EXPECT_NE(dynamic_cast<const EventoSoloExibicaoOn*>(topo.getEventos().getElement(0)), nullptr);
+    EXPECT_NE(dynamic_cast<const EventoSoloExibicaoOff*>(topo.getEventos().getElement(1)), nullptr);
+}
+
+TEST_F(GeradorSolosTest, EveryPlacedNoteEndsOnItsOwnStringAndFret) {
+    // The second note starts in one group and ends in the next, whose position may play it
+    // elsewhere. The stray end makes the start at 100 close a group holding the note of 90,
+    // which never ends: it is closed at the passage's last instant.
+    const std::vector<Nota> notas{{60, 0, 20}, {64, 10, 30}, {67, 20, 40}, {69, 50, 70}, {71, 60, 80}};
+    auto eventos = midi(notas);
+    eventos.addElement(std::make_unique<EventoNoteOffMidi>(85, 0, 50));
+    eventos.addElement(std::make_unique<EventoNoteOnMidi>(90, 0, 72, 90));
+    eventos.addElement(std::make_unique<EventoNoteOnMidi>(100, 0, 74, 90));
+    eventos.addElement(std::make_unique<EventoGenericoMidi>(120, 0xB0, 0, 7, 100));
+    const std::map<int, int> fimDe{{0, 20}, {10, 30}, {20, 40}, {50, 70}, {60, 80}, {90, 120}};
+    for (const bool exibicao : {true, false}) {
+        const ColecaoEventoSolo solo = gerador.gerarSolo(eventos, exibicao);
+        verificarPares(solo, fimDe, exibicao);
+        // The note of 100 is in no group.
+        EXPECT_EQ(gerador.getNumNotasDeixadas(), 1);
+    }
+}
+
+TEST_F(GeradorSolosTest, AMidiNoteOutOfReachLeavesTheSoloIntact) {
+    const ColecaoEventoSolo solo = gerador.gerarSolo(midi({{60, 0, 10}, {100, 10, 20}, {62, 20, 30}}), false);
+    EXPECT_EQ(solo.getNumEventos(), 4);
+    EXPECT_EQ(gerador.getNumNotasDeixadas(), 1);
+    const ColecaoEventoSolo vazio = gerador.gerarSolo(ColecaoPtr<EventoSequenciamentoMidi>(), false);
+    EXPECT_EQ(vazio.getNumEventos(), 0);
+    EXPECT_EQ(gerador.getNumNotasDeixadas(), 0);
+}
+
+TEST_F(GeradorSolosTest, OctavesFitThePassageIntoTheInstrument) {
+    struct Caso {
+        std::vector<int> antes, depois;
+    };
+    const Caso casos[] = {
+        {{30, 90}, {42, 66}},
+        {{26, 50}, {50, 62}},
+        {{40, 76}, {40, 76}},
+        // Numbers far outside still take the same shift and fold, at once.
+        {{-100000, 60}, {44, 72}},
+        {{100000, 60}, {76, 48}},
+    };
+    for (const Caso& c : casos) {
+        ColecaoPtr<EventoSequenciamentoMidi> eventos;
+        for (int altura : c.antes) {
+            eventos.addElement(std::make_unique<EventoNoteOnMidi>(0, 0, altura, 90));
+            eventos.addElement(std::make_unique<EventoNoteOffMidi>(10, 0, altura));
+        }
+        eventos.addElement(std::make_unique<EventoGenericoMidi>(5, 0xB0, 0, 7, 100));
+        gerador.ajustarOitavas(eventos);
+        for (std::size_t i = 0; i < c.depois.size(); ++i) {
+            EXPECT_EQ(static_cast<EventoNoteOnMidi*>(eventos.getElement(static_cast<int>(2 * i)))->getFrequencia(),
+                      c.depois[i]) << c.antes[i];
+            EXPECT_EQ(static_cast<EventoNoteOffMidi*>(eventos.getElement(static_cast<int>(2 * i + 1)))->getFrequencia(),
+                      c.depois[i]) << c.antes[i];
+        }
+    }
+}
+
+ColecaoEventoSolo soloDado() {
+    // An open top string, then a two-note shape; the open string's stored finger is 2.
+    ColecaoEventoSolo solo;
+    solo.adicionarEvento(std::make_unique<EventoSoloOn>(0, 5, 0, 2, 100));
+    solo.adicionarEvento(std::make_unique<EventoSoloOff>(0, 5, 10));
+    solo.adicionarEvento(std::make_unique<EventoSoloOn>(5, 2, 10, 0, 100));
+    solo.adicionarEvento(std::make_unique<EventoSoloOn>(7, 3, 10, 0, 100));
+    solo.adicionarEvento(std::make_unique<EventoSoloOff>(5, 2, 20));
+    solo.adicionarEvento(std::make_unique<EventoSoloOff>(7, 3, 20));
+    return solo;
+}
+
+TEST_F(GeradorSolosTest, FingersAreSetOnAGivenSoloWithoutMovingItsNotes) {
+    ColecaoEventoSolo solo = soloDado();
+    const ColecaoEventoSolo antes = solo;
+    gerador.gerarEventosExibicao(solo, false);
+    EXPECT_EQ(solo, antes);
+    const auto s = soltos(solo);
+    EXPECT_EQ(s[0].dedo, 2);
+    EXPECT_EQ(s[2].dedo, 1);
+    EXPECT_EQ(s[3].dedo, 3);
+    EXPECT_EQ(gerador.getNumNotasDeixadas(), 0);
+}
+
+TEST_F(GeradorSolosTest, AGivenSoloBecomesDisplayEventsInPairs) {
+    ColecaoEventoSolo solo = soloDado();
+    // The stray end makes the start at 35 close a group holding the note of 30, which never
+    // ends: it is closed at the solo's last instant.
+    solo.adicionarEvento(std::make_unique<EventoSoloOff>(1, 1, 25));
+    solo.adicionarEvento(std::make_unique<EventoSoloOn>(3, 1, 30, 0, 100));
+    solo.adicionarEvento(std::make_unique<EventoSoloOn>(5, 1, 35, 0, 100));
+    gerador.gerarEventosExibicao(solo, true);
+    EXPECT_EQ(solo.getNumEventos(), 10);
+    EXPECT_EQ(gerador.getNumNotasDeixadas(), 1);
+    // The stray end and the note in no group stay as they were; the rest are display events.
+    std::vector<const EventoSolo*> comuns;
+    for (int i = 0; i < solo.getNumEventos(); ++i) {
+        const EventoSolo* e = solo.getEventos().getElement(i);
+        if (dynamic_cast<const EventoSoloOn*>(e) || dynamic_cast<const EventoSoloOff*>(e))
+            comuns.push_back(e);
+    }
+    ASSERT_EQ(comuns.size(), 2u);
+    EXPECT_EQ(comuns[0]->getInstante(), 25);
+    EXPECT_EQ(comuns[1]->getInstante(), 35);
+    ColecaoEventoSolo exibicao;
+    for (int i = 0; i < solo.getNumEventos(); ++i) {
+        const EventoSolo* e = solo.getEventos().getElement(i);
+        if (std::find(comuns.begin(), comuns.end(), e) == comuns.end())
+            exibicao.adicionarEvento(std::unique_ptr<EventoSolo>(static_cast<EventoSolo*>(e->clonar().release())));
+    }
+    verificarPares(exibicao, {{0, 10}, {10, 20}, {30, 35}}, true);
+    // The open string is shown without a finger.
+    EXPECT_EQ(soltos(exibicao)[0].dedo, 0);
 }
 
 } // namespace
