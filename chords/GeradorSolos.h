@@ -101,7 +101,7 @@ private:
     void montar(const std::vector<Marca>& marcas, const Posicoes& posicoes);
     // The position chosen in each column.
     std::vector<int> escolherCaminho();
-    // The starts that the chosen positions play: those of the same pitch, or with fixedForma of
+    // The starts that the chosen positions play: those of the same pitch, or with formaFixa of
     // the same string and fret.
     std::vector<Colocacao> colocar(const std::vector<Marca>& marcas, bool formaFixa);
     void contarDeixadas(const std::vector<Marca>& marcas, const std::vector<Colocacao>& colocacoes);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "InstrumentoTeste.h"
+#include "chords/GeradorInstrumentoCordas.h"
 #include "chords/GeradorSolos.h"
 #include "chords/PosicaoHarmonicaInstrumentoCordas.h"
 #include "song/ColecaoEventoSolo.h"
@@ -232,6 +233,110 @@ TEST_F(GeradorSolosTest, ShapePositionsAreEveryFingeringOfTheFrets) {
         EXPECT_EQ(p.getCasas(), (std::vector<int>{-1, 3, 5, -1, -1, -1}));
     }
     EXPECT_EQ(gerador.posicoesDaForma({}).size(), 0);
+}
+
+// The groups as a scan of every instant from 0 to the last, each against the whole passage.
+struct ColunaLiteral {
+    std::vector<int> eventos;
+    std::vector<int> sustentadas;
+};
+
+std::vector<ColunaLiteral> colunasLiterais(const std::vector<Marca>& marcas) {
+    std::vector<ColunaLiteral> colunas;
+    int32_t ultimo = 0;
+    for (const Marca& m : marcas)
+        ultimo = std::max(ultimo, m.instante);
+    std::vector<int> ativos, desde;
+    const auto tipo = [&](int e) { return marcas[static_cast<std::size_t>(e)].tipo; };
+    const auto altura = [&](int e) { return marcas[static_cast<std::size_t>(e)].altura; };
+    for (int32_t t = 0; t <= ultimo; ++t) {
+        std::vector<int> agora;
+        for (std::size_t i = 0; i < marcas.size(); ++i)
+            if (marcas[i].instante == t)
+                agora.push_back(static_cast<int>(i));
+        if (agora.empty())
+            continue;
+        bool inicio = false;
+        for (int e : agora) {
+            if (tipo(e) == Tipo::Fim)
+                ativos.push_back(e), desde.push_back(e);
+            inicio = inicio || tipo(e) == Tipo::Inicio;
+        }
+        bool fim = false;
+        std::vector<int> alturas, sustentadas;
+        for (int e : ativos)
+            fim = fim || tipo(e) == Tipo::Fim;
+        for (int e : ativos) {
+            if (tipo(e) != Tipo::Inicio)
+                continue;
+            alturas.push_back(altura(e));
+            bool termina = false;
+            for (int f : ativos)
+                termina = termina || (tipo(f) == Tipo::Fim && altura(f) == altura(e));
+            if (!termina)
+                sustentadas.push_back(altura(e));
+        }
+        if ((inicio && fim) || (sustentadas.empty() && !ativos.empty())) {
+            bool temPosicao = false;
+            for (std::size_t n = alturas.size(); n > 0 && !temPosicao; --n)
+                temPosicao = GeradorInstrumentoCordas::getInstance()
+                                 .gerarPosicoesNotas(std::vector<int>(alturas.begin(), alturas.begin() + static_cast<long>(n)))
+                                 .size() > 0;
+            if (temPosicao)
+                colunas.push_back({desde, sustentadas});
+            desde.clear();
+            for (std::size_t i = 0; i < ativos.size(); ++i) {
+                if (ativos[i] < 0 || tipo(ativos[i]) != Tipo::Fim)
+                    continue;
+                for (std::size_t j = 0; j < ativos.size(); ++j)
+                    if (ativos[j] >= 0 && tipo(ativos[j]) == Tipo::Inicio && altura(ativos[j]) == altura(ativos[i])) {
+                        ativos[i] = ativos[j] = -1;
+                        break;
+                    }
+            }
+            ativos.erase(std::remove(ativos.begin(), ativos.end(), -1), ativos.end());
+        }
+        for (int e : agora)
+            if (tipo(e) == Tipo::Inicio)
+                ativos.push_back(e), desde.push_back(e);
+    }
+    return colunas;
+}
+
+TEST_F(GeradorSolosTest, GroupsAreThoseOfAScanOfEveryInstant) {
+    // Passages in any input order, with repeated pitches, notes of no length, stray ends,
+    // other events and events before the start; every pitch is one the guitar reaches.
+    unsigned semente = 7;
+    const auto proximo = [&](int n) {
+        semente = semente * 1103515245u + 12345u;
+        return static_cast<int>((semente >> 16) % static_cast<unsigned>(n));
+    };
+    for (int rodada = 0; rodada < 40; ++rodada) {
+        std::vector<Marca> marcas;
+        const int n = 2 + proximo(12);
+        for (int i = 0; i < n; ++i) {
+            const int altura = 52 + proximo(10);
+            const int32_t inicio = proximo(60) - 3;
+            const int sorte = proximo(10);
+            if (sorte > 0)
+                marcas.push_back(marca(Tipo::Inicio, inicio, altura));
+            if (sorte != 1)
+                marcas.push_back(marca(Tipo::Fim, inicio + proximo(20), altura));
+            if (sorte == 2)
+                marcas.push_back(marca(Tipo::Outro, inicio + 1, -1));
+        }
+        for (std::size_t i = marcas.size(); i > 1; --i)
+            std::swap(marcas[i - 1], marcas[static_cast<std::size_t>(proximo(static_cast<int>(i)))]);
+
+        const auto esperadas = colunasLiterais(marcas);
+        gerador.colocarNotas(marcas);
+        const auto& obtidas = gerador.getColunas();
+        ASSERT_EQ(obtidas.size(), esperadas.size()) << "round " << rodada;
+        for (std::size_t i = 0; i < obtidas.size(); ++i) {
+            EXPECT_EQ(obtidas[i]->eventos, esperadas[i].eventos) << "round " << rodada << ", column " << i;
+            EXPECT_EQ(obtidas[i]->notasSustentadas, esperadas[i].sustentadas) << "round " << rodada << ", column " << i;
+        }
+    }
 }
 
 // ---- the callers' entry points ----
