@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/ColecaoPtr.h"
+#include "foundation/Sequencia.h"
+#include "instruments/Padrao.h"
+#include "song/Evento.h"
+#include "song/Instante.h"
+#include "song/Musica.h"
+
+class SequenciaEventoEdicao;
+class Trilha;
+
+// The direction of a transposition: 0 up, 1 down; any other value moves nothing.
+using DirecaoTransposicao = uint8_t;
+
+// The song-editing manager: holds the current song for the life of the program and carries the
+// edits that work on a song as a whole. The current song is never replaced as an object; a new or
+// opened song is copied into it, so the listeners registered on it stay.
+class GerenciadorMusica {
+public:
+    static GerenciadorMusica& getInstance();
+
+    GerenciadorMusica(const GerenciadorMusica&) = delete;
+    GerenciadorMusica& operator=(const GerenciadorMusica&) = delete;
+
+    Musica& getMusica() { return musica; }
+    // The current song takes a copy of the given one; its listeners and working solo stay.
+    void setMusica(const Musica& outra) { musica = outra; }
+
+    // The song keeps its own copy of the track; the caller keeps the one it passed.
+    void adicionarTrilha(const Trilha* trilha);
+    // Moves every note of the MIDI tracks (the drum channel excepted) by semitons.
+    void transporTrilhasMidi(int semitons);
+
+    // Slots and ranges of the current song.
+    void apagarIntervalo(Instante inicio, Instante fim);
+    void deslocarConteudo(Instante inicio, int quantidade, bool incluirAndamentoInicial, bool incluirPadraoInicial);
+    void moverCelulaEsquerda(Instante instante, bool puxar);
+    void moverCelulaDireita(Instante instante, bool empurrar);
+    void estenderFim();
+
+    // The song clipboard, on the current song.
+    bool temConteudoCopiado() const;
+    int getTamanhoConteudoCopiado() const;
+    void copiar(Instante inicio, Instante fim);
+    void recortar(Instante inicio, Instante fim);
+    void colar(Instante instante);
+    void colarIntervalo(Instante inicio, Instante fim);
+
+    // The same edits on any song (the clipboard works on the song it is given).
+    //
+    // Removes the chords of inicio .. fim, every solo covering a slot of it (whole), and the
+    // tempo and pattern changes of the range except those at slot 1.
+    static void removerIntervalo(Musica& musica, Instante inicio, Instante fim);
+    // Shifts chords, solos, tempi and patterns from inicio on by quantidade slots (negative: left).
+    // The flags keep the tempo / the pattern at slot 1 in place when inicio is slot 1.
+    static void deslocarConteudo(Musica& musica, Instante inicio, int quantidade, bool incluirAndamentoInicial,
+                                 bool incluirPadraoInicial);
+    // Shifts the items of one sequence keyed by slot from inicio on. An item is replaced only by
+    // one moved onto it: closing a gap from slot 1 must not take the song's first tempo or pattern
+    // unless another one takes its place.
+    template <class T> static void deslocarSequencia(Sequencia<T, Instante>& seq, Instante inicio, int q) {
+        if (seq.isVazia() || q == 0) {
+            return;
+        }
+        const Instante ultimo = seq.getUltimoIndexador();
+        if (ultimo < inicio) {
+            return;
+        }
+        auto passo = [&](Instante t) {
+            if (seq.existeIndexador(t)) {
+                seq.mover(t, t + q);
+            }
+        };
+        if (q > 0) {
+            for (Instante t = ultimo; t >= inicio; t = t - 1) {
+                passo(t);
+            }
+        } else {
+            for (Instante t = inicio; t <= ultimo; t = t + 1) {
+                passo(t);
+            }
+        }
+    }
+    static void estenderFim(Musica& musica);
+
+    // The solo editor's rows (one per string) as sorted solo note events; also the song's working
+    // solo.
+    ColecaoPtr<Evento> converterSoloEventos(const std::vector<SequenciaEventoEdicao>& linhas, int numeroCordas);
+    // Only stores the rows as the song's working solo.
+    void converterSoloEdicao(const std::vector<SequenciaEventoEdicao>& linhas, int numeroCordas);
+    // Puts novo in place of every use of the pattern (nomeRitmo, nomePadrao); a use of the same
+    // number of bars keeps its own length in beats.
+    void atualizarPadrao(const std::string& nomeRitmo, const std::string& nomePadrao, const Padrao& novo);
+
+private:
+    GerenciadorMusica() = default;
+
+    Musica musica;
+};
