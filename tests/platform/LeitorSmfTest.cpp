@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "JsonValor.h"
+#include "SmfTeste.h"
 #include "TestPaths.h"
 #include "foundation/DException.h"
 #include "platform/smf/LeitorSmf.h"
@@ -19,43 +20,20 @@
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using SmfTeste::anexar;
+using SmfTeste::anexarU32;
+using SmfTeste::Bytes;
+using SmfTeste::comFim;
+using SmfTeste::kFimTrilha;
+using SmfTeste::smf;
 
 Bytes lerBytes(const std::string& caminho) {
     std::ifstream in(caminho, std::ios::binary);
     return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-void anexar(Bytes& b, std::initializer_list<uint8_t> mais) {
-    b.insert(b.end(), mais);
-}
-
-void anexarU32(Bytes& b, uint32_t v) {
-    anexar(b, {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)});
-}
-
-// A file with the given header fields and one MTrk chunk per track body.
-Bytes smf(int formato, uint16_t divisao, const std::vector<Bytes>& trilhas) {
-    Bytes b = {'M', 'T', 'h', 'd', 0, 0, 0, 6};
-    anexar(b, {0, uint8_t(formato), uint8_t(trilhas.size() >> 8), uint8_t(trilhas.size()),
-               uint8_t(divisao >> 8), uint8_t(divisao)});
-    for (const Bytes& t : trilhas) {
-        anexar(b, {'M', 'T', 'r', 'k'});
-        anexarU32(b, static_cast<uint32_t>(t.size()));
-        b.insert(b.end(), t.begin(), t.end());
-    }
-    return b;
-}
-
 Bytes umaTrilha(const Bytes& corpo) {
     return smf(1, 96, {corpo});
-}
-
-const Bytes kFimTrilha = {0x00, 0xFF, 0x2F, 0x00};
-
-Bytes comFim(Bytes corpo) {
-    corpo.insert(corpo.end(), kFimTrilha.begin(), kFimTrilha.end());
-    return corpo;
 }
 
 constexpr uint8_t C4 = 60;
