@@ -75,17 +75,18 @@ struct ChavesConfiguracao : Configuracao {
             inteiro("ProgramHeight", "555", &C::ProgramHeight);
             inteiro("ProgramY", "-1", &C::ProgramY);
             inteiro("ProgramX", "-1", &C::ProgramX);
-            c.push_back({"ProgramIsMaximized", "0",
-                         [](Configuracao& cfg, const std::string& valor) {
-                             auto v = Util::strToIntEstrito(valor);
-                             if (v) {
-                                 static_cast<C&>(cfg).ProgramIsMaximized = *v == 1;
-                             }
-                             return v.has_value();
-                         },
-                         [](const Configuracao& cfg) {
-                             return std::string(static_cast<const C&>(cfg).ProgramIsMaximized ? "1" : "0");
-                         }});
+            auto booleano = [&c](const char* nome, const char* padrao, bool Configuracao::*campo) {
+                c.push_back({nome, padrao,
+                             [campo](Configuracao& cfg, const std::string& valor) {
+                                 auto v = Util::strToIntEstrito(valor);
+                                 if (v) {
+                                     cfg.*campo = *v == 1;
+                                 }
+                                 return v.has_value();
+                             },
+                             [campo](const Configuracao& cfg) { return std::string(cfg.*campo ? "1" : "0"); }});
+            };
+            booleano("ProgramIsMaximized", "0", &C::ProgramIsMaximized);
             return c;
         }();
         return chaves;
