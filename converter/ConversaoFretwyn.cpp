@@ -21,7 +21,7 @@ namespace ConversaoFretwyn {
 namespace {
 
 [[noreturn]] void recusarEventoSolo() {
-    throw IllegalArgumentException("Evento de solo sem in\xEDcio nem fim de nota", "IEventoSolo", "ConversaoFretwyn",
+    throw IllegalArgumentException("Evento de solo sem in\xED" "cio nem fim de nota", "IEventoSolo", "ConversaoFretwyn",
                                    "solo(IMusicConverter, int, int)");
 }
 
@@ -108,9 +108,12 @@ std::pair<PeriodoInstante, ColecaoEventoSolo> solo(const IMusicConverter& origem
         return {PeriodoInstante(-1, -1), eventos};
     }
     const int t0 = mantidos.front()->getInstante();
+    // Solo times count from the start of the solo's first slot, so a first note off the slot's
+    // start keeps its place instead of pulling the whole solo back to the slot boundary.
+    const int origemSolo = ticks(instante(t0));
     const Instante fim = mantidos.size() >= 2 ? instante(mantidos.back()->getInstante()) : Instante(-1);
     for (const IEventoSolo* evento : mantidos) {
-        const int t = evento->getInstante() - t0;
+        const int t = evento->getInstante() - origemSolo;
         const int corda = evento->getCorda() - cordasRemovidas;
         if (const auto* on = dynamic_cast<const IEventoSoloOn*>(evento)) {
             eventos.adicionarEvento(
