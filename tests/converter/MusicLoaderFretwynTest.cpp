@@ -174,6 +174,9 @@ TEST_F(MusicLoaderFretwynTeste, SolosComPeriodoETemposDesdeOInicio) {
     ASSERT_TRUE(solos.existeIndexador(PeriodoInstante(21, 22)));
     EXPECT_EQ(solos.getElemento(PeriodoInstante(21, 22)).getNumEventos(), 3);
     EXPECT_TRUE(solos.existeIndexador(PeriodoInstante(3, -1)));  // one event: no end
+    // Times count from the first slot's start: a first note 4 ticks into slot 3 stays 4 ticks in.
+    EXPECT_EQ(solos.getElemento(PeriodoInstante(3, -1)).getEventos().getElement(0)->getInstante(), 4);
+    EXPECT_EQ(solos.getElemento(PeriodoInstante(21, 22)).getEventos().getElement(1)->getInstante(), 24);
     EXPECT_TRUE(solos.existeIndexador(PeriodoInstante(-1, -1))); // no events
 }
 
