@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "JsonValor.h"
 #include "SmfTeste.h"
 #include "TestPaths.h"
 #include "TestSupport.h"
 #include "foundation/DException.h"
 #include "foundation/PastaPrograma.h"
+#include "platform/text/Cp1252.h"
 #include "song/EventoGenericoMidi.h"
 #include "song/EventoNoteOffMidi.h"
 #include "song/EventoNoteOnMidi.h"
@@ -56,8 +58,8 @@ std::vector<std::string> descrever(const Trilha& t) {
         } else if (auto off = dynamic_cast<const EventoNoteOffMidi*>(e)) {
             r.push_back("off " + base + " " + std::to_string(off->getFrequencia()));
         } else if (auto g = dynamic_cast<const EventoGenericoMidi*>(e)) {
-            r.push_back("gen " + base + " " + std::to_string(g->getStatus()) + " " + std::to_string(g->getData1()) +
-                        " " + std::to_string(g->getData2()));
+            r.push_back("gen " + base + " " + std::to_string(g->getStatus()) + " " +
+                        std::to_string(g->getData1()) + " " + std::to_string(g->getData2()));
         } else {
             r.push_back("? " + base);
         }
@@ -72,8 +74,12 @@ TEST_F(GerenciadorMidiTest, ProgramNamesComeFromTheProgramsListAndDrumsFromTheLa
     struct Caso {
         int programa;
         const char* nome;
-    } casos[] = {{0, "Acoustic Grand Piano"}, {25, "Acoustic Guitar (steel)"}, {127, "Gunshot"},
-                 {-2, "Drums"},             {-1, ""},                        {128, ""}};
+    } casos[] = {{0, "Acoustic Grand Piano"},
+                 {25, "Acoustic Guitar (steel)"},
+                 {127, "Gunshot"},
+                 {-2, "Drums"},
+                 {-1, ""},
+                 {128, ""}};
     for (const Caso& c : casos) {
         EXPECT_EQ(midi_.getNomeInstrumento(c.programa), c.nome) << "program " << c.programa;
     }
@@ -129,6 +135,63 @@ TEST_F(GerenciadorMidiTest, ListsTheTracksOfAFormatOneFileWithNamesAndPrograms) 
     EXPECT_EQ(midi_.getNomeTrilha(8), "Copyright 2004 by Bernd Kr\xFCger.");
 }
 
+int contar(const Trilha& t, const std::string& tipo) {
+    int n = 0;
+    for (const std::string& e : descrever(t)) {
+        n += e.rfind(tipo + " ", 0) == 0;
+    }
+    return n;
+}
+
+// Against the facts an independent parser gathered: every track's name, whether it has notes, its
+// program and its note starts and ends once made a song track. A format-0 file's notes are all
+// there, spread over one track per channel behind the empty first one.
+TEST_F(GerenciadorMidiTest, EveryTestFileAgreesWithTheFacts) {
+    JsonValor fatos = JsonValor::lerArquivo(TestPaths::dados("midi/facts.json"));
+    ASSERT_EQ(fatos.tamanho(), 6u);
+    for (const auto& [arquivo, fato] : fatos.objeto()) {
+        SCOPED_TRACE(arquivo);
+        midi_.abrirArquivo(TestPaths::dados("midi/" + arquivo));
+        EXPECT_EQ(midi_.getResolucao(), fato["ticksPerBeat"].inteiro());
+        if (fato["format"].inteiro() == 0) {
+            const JsonValor& f = fato["perTrack"][0];
+            EXPECT_EQ(midi_.getNumeroTrilhas(), static_cast<int>(f["channels"].tamanho()) + 1);
+            int inicios = 0;
+            int fins = 0;
+            for (int i = 0; i < midi_.getNumeroTrilhas(); ++i) {
+                std::unique_ptr<Trilha> t = midi_.criarTrilha(i, 0);
+                inicios += contar(*t, "on");
+                fins += contar(*t, "off");
+            }
+            EXPECT_EQ(inicios, f["noteOns"].inteiro());
+            EXPECT_EQ(fins, f["noteOffs"].inteiro());
+            continue;
+        }
+        ASSERT_EQ(midi_.getNumeroTrilhas(), fato["tracks"].inteiro());
+        for (int i = 0; i < midi_.getNumeroTrilhas(); ++i) {
+            SCOPED_TRACE("track " + std::to_string(i));
+            const JsonValor& f = fato["perTrack"][static_cast<size_t>(i)];
+            std::string nome = f["name"].nulo() ? "" : f["name"].texto();
+            EXPECT_EQ(Cp1252::paraUtf8(midi_.getNomeTrilha(i)), nome.empty() ? "Track None" : nome);
+            EXPECT_EQ(midi_.temNotas(i), f["noteOns"].inteiro() > 0);
+
+            // These files keep the drum channel on tracks of their own.
+            bool bateria = false;
+            for (const JsonValor& c : f["channels"].lista()) {
+                bateria = bateria || c.inteiro() == 9;
+            }
+            int programa = bateria                       ? -2
+                           : f["programs"].tamanho() > 0 ? static_cast<int>(f["programs"][0][1].inteiro())
+                                                         : -1;
+            EXPECT_EQ(midi_.getPrograma(i), programa);
+
+            std::unique_ptr<Trilha> t = midi_.criarTrilha(i, 2);
+            EXPECT_EQ(contar(*t, "on"), f["noteOns"].inteiro());
+            EXPECT_EQ(contar(*t, "off"), f["noteOffs"].inteiro());
+        }
+    }
+}
+
 // A real format-0 file on channel index 0 alone: an empty first track, then that channel's notes
 // under the name of the slot they moved to; the file's own track name is not kept.
 TEST_F(GerenciadorMidiTest, AFormatZeroFileIsOfferedSplitByChannel) {
@@ -155,9 +218,13 @@ TEST_F(GerenciadorMidiTest, TimesBecomeFortyEightTicksAQuarterNoteWithHalvesRoun
         uint16_t resolucao;
         uint32_t tick;
         int32_t esperado;
-    } casos[] = {{96, 96, 48},  {96, 1, 1},     {96, 3, 2},     {96, 0, 0},         {96, 2, 1},
-                 {480, 5, 1},   {480, 4, 0},    {480, 15, 2},   {480, 14, 1},       {24, 1, 2},
-                 {1, 7, 336},   {960, 960, 48}, {32767, 32767, 48}, {1, 44739242, 2147483616}};
+    } casos[] = {{96, 96, 48},       {96, 1, 1},
+                 {96, 3, 2},         {96, 0, 0},
+                 {96, 2, 1},         {480, 5, 1},
+                 {480, 4, 0},        {480, 15, 2},
+                 {480, 14, 1},       {24, 1, 2},
+                 {1, 7, 336},        {960, 960, 48},
+                 {32767, 32767, 48}, {1, 44739242, 2147483616}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::to_string(c.resolucao) + " / " + std::to_string(c.tick));
         Bytes corpo = SmfTeste::vlq(c.tick);
@@ -183,18 +250,18 @@ TEST_F(GerenciadorMidiTest, AFileWhoseTimesDoNotFitSongTicksIsRefused) {
 
 TEST_F(GerenciadorMidiTest, NotesBecomeNoteEventsAndOnlySettingsAreDropped) {
     Bytes corpo = {
-        0x00, 0xFF, 0x03, 0x04, 'L', 'e', 'a', 'd', // name
-        0x00, 0xC2, 24,                             // program change: the track's program
-        0x00, 0xB2, 7, 90,                          // controller: dropped
-        0x00, 0x92, C4, 100,                        // note on
-        0x60, 0x92, C4, 0,                          // note on of velocity 0: a note end
-        0x00, 0x95, E4, 80,                         // another channel in the file: the track's channel
-        0x30, 0xA2, E4, 33,                         // polyphonic pressure
-        0x00, 0xD2, 44,                             // channel pressure
-        0x00, 0xE2, 0x00, 0x48,                     // pitch bend
-        0x00, 0x82, E4, 64,                         // note off
-        0x00, 0xF0, 0x02, 0x01, 0xF7,               // system exclusive: not an event
-        0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,   // tempo: not an event
+        0x00, 0xFF, 0x03, 0x04, 'L',  'e',  'a',  'd', // name
+        0x00, 0xC2, 24,                                // program change: the track's program
+        0x00, 0xB2, 7,    90,                          // controller: dropped
+        0x00, 0x92, C4,   100,                         // note on
+        0x60, 0x92, C4,   0,                           // note on of velocity 0: a note end
+        0x00, 0x95, E4,   80,                          // another channel in the file: the track's channel
+        0x30, 0xA2, E4,   33,                          // polyphonic pressure
+        0x00, 0xD2, 44,                                // channel pressure
+        0x00, 0xE2, 0x00, 0x48,                        // pitch bend
+        0x00, 0x82, E4,   64,                          // note off
+        0x00, 0xF0, 0x02, 0x01, 0xF7,                  // system exclusive: not an event
+        0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,      // tempo: not an event
     };
     abrir(smf(1, 96, {comFim(corpo)}));
     std::unique_ptr<Trilha> t = midi_.criarTrilha(0, 3);
@@ -219,7 +286,10 @@ TEST_F(GerenciadorMidiTest, TheRequestedChannelGivesWayToDrumsAndToTheAccompanim
         int canal;
         int programa;
         bool bateria;
-    } casos[] = {{0, 3, 9, -2, true}, {0, 15, 9, -2, true}, {1, 15, 16, -1, false}, {1, 14, 14, -1, false},
+    } casos[] = {{0, 3, 9, -2, true},
+                 {0, 15, 9, -2, true},
+                 {1, 15, 16, -1, false},
+                 {1, 14, 14, -1, false},
                  {1, 0, 0, -1, false}};
     for (const Caso& c : casos) {
         SCOPED_TRACE("track " + std::to_string(c.trilha) + " on " + std::to_string(c.pedido));
@@ -278,8 +348,8 @@ TEST_F(GerenciadorMidiTest, TrackNamesAreCutAtNinetyNineBytesAndAMissingNameIsTr
     };
     std::string longo(99, 'a');
     abrir(smf(1, 96,
-              {comNome(longo + "bc"), comNome(longo), comNome(""), comFim({}), comNome(std::string("Bass\0x", 6)),
-               comNome("Coraz\xE3o")}));
+              {comNome(longo + "bc"), comNome(longo), comNome(""), comFim({}),
+               comNome(std::string("Bass\0x", 6)), comNome("Coraz\xE3o")}));
     EXPECT_EQ(midi_.getNomeTrilha(0), longo);
     EXPECT_EQ(midi_.getNomeTrilha(1), longo);
     EXPECT_EQ(midi_.getNomeTrilha(2), "Track None");
@@ -328,8 +398,9 @@ TEST_F(GerenciadorMidiTest, AFormatZeroFileSplitsIntoAnEmptyTrackAndOneTrackPerC
     // with their times, on the channel the track is given.
     abrir(smf(0, 96, {misturada({0, 1, 9, 0})}));
     EXPECT_FALSE(midi_.temNotas(0));
-    EXPECT_EQ(descrever(*midi_.criarTrilha(2, 6)),
-              (std::vector<std::string>{"on 0 ch6 60 100", "off 12 ch6 60", "on 36 ch6 60 100", "off 48 ch6 60"}));
+    EXPECT_EQ(
+        descrever(*midi_.criarTrilha(2, 6)),
+        (std::vector<std::string>{"on 0 ch6 60 100", "off 12 ch6 60", "on 36 ch6 60 100", "off 48 ch6 60"}));
     EXPECT_EQ(midi_.getPrograma(3), -2);
     EXPECT_EQ(midi_.getDuracao(2), 96);
 }
