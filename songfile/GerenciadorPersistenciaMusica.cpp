@@ -1,5 +1,6 @@
 #include "songfile/GerenciadorPersistenciaMusica.h"
 
+
 #include <filesystem>
 #include <fstream>
 
@@ -27,6 +28,7 @@
 #include "song/EventoSoloOn.h"
 #include "song/EventoVolumeMidi.h"
 #include "songfile/ElementosMusica.h"
+#include "songfile/GerenciadorMidi.h"
 #include "songfile/LimitesMusica.h"
 #include "songfile/TagsMusica.h"
 
@@ -43,7 +45,6 @@ constexpr int kDiferente = 1;
 constexpr int kPoliticaPerguntar = 0;
 constexpr int kPoliticaNuncaAdicionar = 2;
 
-constexpr int kProgramaBateria = -2;
 constexpr int kAndamentoPadrao = 120;
 
 std::string texto(const std::string& secao, const std::string& chave) {
@@ -52,42 +53,6 @@ std::string texto(const std::string& secao, const std::string& chave) {
 
 std::unique_ptr<XMLTree> arvore(std::string_view tag) { return std::make_unique<XMLTree>(std::string(tag)); }
 using ElementosMusica::folha;
-
-// The General MIDI names of genmidi.dat in the program's folder, one a line; read once.
-const std::vector<std::string>& nomesGenmidi() {
-    static const std::vector<std::string> nomes = [] {
-        std::vector<std::string> lidos;
-        std::ifstream arquivo(PastaPrograma::caminho("genmidi.dat"), std::ios::binary);
-        std::string linha;
-        while (lidos.size() < 128 && std::getline(arquivo, linha)) {
-            if (!linha.empty() && linha.back() == '\r') {
-                linha.pop_back();
-            }
-            lidos.push_back(linha);
-        }
-        return lidos;
-    }();
-    return nomes;
-}
-
-// Points a manager at a song file for one read and back at its own base when the read is over,
-// however it ends: no later write may find the manager still pointing at the song.
-template <class Gerenciador>
-class BaseApontada {
-public:
-    BaseApontada(Gerenciador& gerenciador, const std::string& arquivoMusica)
-        : gerenciador_(gerenciador), base_(gerenciador.getNomeArquivoBase()) {
-        gerenciador_.setNomeArquivoBase(arquivoMusica, false);
-    }
-    ~BaseApontada() { restaurar(); }
-    BaseApontada(const BaseApontada&) = delete;
-    BaseApontada& operator=(const BaseApontada&) = delete;
-    void restaurar() { gerenciador_.setNomeArquivoBase(base_, true); }
-
-private:
-    Gerenciador& gerenciador_;
-    std::string base_;
-};
 
 } // namespace
 
@@ -120,12 +85,7 @@ std::string GerenciadorPersistenciaMusica::nomeInstrumentoMidi(int programa) con
     if (dependencias_.nomeInstrumentoMidi) {
         return dependencias_.nomeInstrumentoMidi(programa);
     }
-    if (programa == kProgramaBateria) {
-        return texto("fmAdicionarTrack", "bateria");
-    }
-    const auto& nomes = nomesGenmidi();
-    return programa >= 0 && static_cast<size_t>(programa) < nomes.size() ? nomes[static_cast<size_t>(programa)]
-                                                                         : std::string();
+    return GerenciadorMidi::getInstance().getNomeInstrumento(programa);
 }
 
 // ---------------------------------------------------------------------------------------------
