@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/FachadaGUI.h"
+#include "song/GerenciadorMusica.h"
 #include "song/Musica.h"
 
 namespace {
@@ -24,11 +25,12 @@ GerenciadorLetra* GerenciadorLetra::getInstance() {
     return instancia;
 }
 
+Musica& GerenciadorLetra::getMusica() const {
+    return musica_ != nullptr ? *musica_ : GerenciadorMusica::getInstance().getMusica();
+}
+
 void GerenciadorLetra::criarMarcacoes(std::string t) {
-    if (musica_ == nullptr) {
-        return;
-    }
-    const std::vector<LinhaLetra*> linhasLetra = musica_->getLetra().getLinhasLetra();
+    const std::vector<LinhaLetra*> linhasLetra = getMusica().getLetra().getLinhasLetra();
     auto guardar = [&linhasLetra](int k, std::vector<EventoMarcacaoLetra> daLinha) {
         if (k < static_cast<int>(linhasLetra.size())) {
             linhasLetra[static_cast<size_t>(k)]->setMarcacoes(std::move(daLinha));
@@ -91,15 +93,11 @@ void GerenciadorLetra::criarMarcacoes(std::string t) {
 }
 
 void GerenciadorLetra::carregarMarcacoes() {
-    if (musica_ != nullptr) {
-        marcacoes = musica_->getLetra().getMarcacoes();
-    }
+    marcacoes = getMusica().getLetra().getMarcacoes();
 }
 
 void GerenciadorLetra::salvarMarcacoes() {
-    if (musica_ != nullptr) {
-        musica_->getLetra().setMarcacoes(marcacoes);
-    }
+    getMusica().getLetra().setMarcacoes(marcacoes);
 }
 
 void GerenciadorLetra::marcarSilaba(int instante) {
@@ -119,26 +117,23 @@ void GerenciadorLetra::marcarSilaba(int instante) {
 }
 
 void GerenciadorLetra::apagarGravacao() {
-    if (musica_ == nullptr) {
-        return;
-    }
-    std::vector<EventoMarcacaoLetra> todas = musica_->getLetra().getMarcacoes();
+    std::vector<EventoMarcacaoLetra> todas = getMusica().getLetra().getMarcacoes();
     for (EventoMarcacaoLetra& marcacao : todas) {
         marcacao.setInstante(-1);
     }
-    musica_->getLetra().setMarcacoes(std::move(todas));
+    getMusica().getLetra().setMarcacoes(std::move(todas));
 }
 
 void GerenciadorLetra::calcularPosicoesAcordes() {
-    posicoesAcordes = musica_ != nullptr ? posicoes(musica_->getLetra().getLinhasAcordes()) : std::vector<int32_t>{};
+    posicoesAcordes = posicoes(getMusica().getLetra().getLinhasAcordes());
 }
 
 void GerenciadorLetra::calcularPosicoesLetra() {
-    posicoesLetra = musica_ != nullptr ? posicoes(musica_->getLetra().getLinhasLetra()) : std::vector<int32_t>{};
+    posicoesLetra = posicoes(getMusica().getLetra().getLinhasLetra());
 }
 
 void GerenciadorLetra::calcularPosicoesLinhas() {
-    posicoesLinhas = musica_ != nullptr ? posicoes(musica_->getLetra().getLinhas()) : std::vector<int32_t>{};
+    posicoesLinhas = posicoes(getMusica().getLetra().getLinhas());
 }
 
 std::string GerenciadorLetra::trocarBarras(std::string texto) {
@@ -147,10 +142,10 @@ std::string GerenciadorLetra::trocarBarras(std::string texto) {
 }
 
 void GerenciadorLetra::limparMarcacoesLinha(int k) {
-    if (musica_ == nullptr || k < 0) {
+    if (k < 0) {
         return;
     }
-    const std::vector<LinhaLetra*> linhas = musica_->getLetra().getLinhasLetra();
+    const std::vector<LinhaLetra*> linhas = getMusica().getLetra().getLinhasLetra();
     if (k < static_cast<int>(linhas.size())) {
         linhas[static_cast<size_t>(k)]->getMarcacoes().clear();
     }

@@ -10,14 +10,14 @@ class Musica;
 
 // The syllable marks of the current song: built from a text with "/" between syllables, stamped
 // one by one with the playback position during a recording run, stored into the song and erased.
-// Until a song is given (setMusica) every operation on the song does nothing.
+// It works on the current song, the one the song-editing manager holds.
 class GerenciadorLetra {
 public:
     static GerenciadorLetra* getInstance();
 
-    // The song whose lyrics the manager works on; the manager does not own it.
+    // Another song to work on instead of the current one (not owned); null goes back to it.
     void setMusica(Musica* musica) { musica_ = musica; }
-    Musica* getMusica() const { return musica_; }
+    Musica& getMusica() const;
 
     // Text line k gives the marks of lyric line k: one unrecorded mark per run of characters
     // between "/" separators, trimmed of blanks, its column counted without the separators.

@@ -10,6 +10,7 @@
 #include "TestSupport.h"
 #include "foundation/Notificador.h"
 #include "song/GerenciadorLetra.h"
+#include "song/GerenciadorMusica.h"
 #include "song/Musica.h"
 
 namespace {
@@ -177,6 +178,21 @@ TEST_F(GerenciadorLetraTest, OffsetTablesAndSlashSwap) {
     EXPECT_EQ(gerenciador->getPosicoesLinhas(), (std::vector<int32_t>{3, 13, 15, 25, 27, 37}));
     EXPECT_EQ(GerenciadorLetra::trocarBarras("and/or/"), "and$or$");
     EXPECT_EQ(GerenciadorLetra::trocarBarras("no slash"), "no slash");
+}
+
+} // namespace
+
+namespace {
+
+TEST(GerenciadorLetraMusicaAtual, WorksOnTheSongTheEditingManagerHolds) {
+    TestSupport::usarIdioma("English");
+    GerenciadorLetra* gerenciador = GerenciadorLetra::getInstance();
+    gerenciador->setMusica(nullptr);
+    Musica& atual = GerenciadorMusica::getInstance().getMusica();
+    EXPECT_EQ(&gerenciador->getMusica(), &atual);
+    atual.getLetra().setLinha(1, "la la");
+    gerenciador->criarMarcacoes("la/ la");
+    EXPECT_EQ(marcas(atual.getLetra().getMarcacoes()), (Marcas{{-1, 0, 2, 0}, {-1, 3, 2, 0}}));
 }
 
 } // namespace
