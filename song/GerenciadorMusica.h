@@ -11,6 +11,7 @@
 #include "song/Instante.h"
 #include "song/Musica.h"
 
+class InstrumentoCordas;
 class SequenciaEventoEdicao;
 class Trilha;
 
@@ -35,6 +36,12 @@ public:
     void adicionarTrilha(const Trilha* trilha);
     // Moves every note of the MIDI tracks (the drum channel excepted) by semitons.
     void transporTrilhasMidi(int semitons);
+
+    // Each solo note keeps its pitch on the instrument it was written for (the one before the last
+    // change, when kept) and is placed anew on the current one; what cannot be placed is left out
+    // and reported to the user.
+    void recalcularSolos();
+    void recalcularSolos(const InstrumentoCordas& anterior);
 
     // Slots and ranges of the current song.
     void apagarIntervalo(Instante inicio, Instante fim);
@@ -99,6 +106,12 @@ public:
 
 private:
     GerenciadorMusica() = default;
+
+    static std::string textoTransposicao(const char* chave);
+    static ColecaoEventoSolo tocarDeNovo(const ColecaoEventoSolo& solo, const std::vector<int32_t>& afinacaoOrigem,
+                                         int d, int volume);
+    static Musica::SequenciaSolos tocarSolosDeNovo(const Musica& musica, const std::vector<int32_t>& afinacaoOrigem,
+                                                   int d, int& perdidas);
 
     Musica musica;
 };
