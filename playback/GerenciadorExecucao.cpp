@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chords/PosicaoHarmonicaInstrumentoCordas.h"
+#include "foundation/Clonagem.h"
 #include "foundation/FachadaGUI.h"
 #include "instruments/InstrumentoCordas.h"
 #include "instruments/Padrao.h"
@@ -12,6 +13,7 @@
 #include "song/EventoAndamento.h"
 #include "song/EventoNoteOffMidi.h"
 #include "song/EventoNoteOnMidi.h"
+#include "song/Musica.h"
 
 namespace {
 
@@ -122,6 +124,37 @@ int64_t GerenciadorExecucao::chavePosicaoMuda() const {
                "", std::vector<int>(cordas, -1),
                std::vector<int>(cordas, PosicaoHarmonicaInstrumentoCordas::kDedoCordaMuda))
         .getChave();
+}
+
+void GerenciadorExecucao::montarEventos(Musica& musica, int inicio) {
+    Partes partes;
+    partes.padroes = &musica.getSequenciaPadroes();
+    partes.acordes = &musica.getSequenciaAcordes();
+    partes.andamentos = &musica.getSequenciaAndamentos();
+    const Sequencia<ColecaoEventoSolo, PeriodoInstante>& solos = musica.getSequenciaSolos();
+    for (int i = 0; i < solos.getTamanho(); ++i) {
+        partes.solos.push_back({solos.getIndexador(i), &solos.getElementoPosicao(i).getEventos()});
+    }
+    partes.marcacoes = musica.getLetra().getMarcacoes();
+    MusicaMidi& midi = musica.getMidi();
+    for (int i = 0; i < midi.getNumTrilhas(); ++i) {
+        const Trilha& trilha = *midi.getTrilha(i);
+        partes.trilhas.push_back({trilha.getCanal(), trilha.getVolume(), trilha.getInstanteInicio(), &trilha.getEventos()});
+    }
+    if (geradorSolo_) {
+        partes.gerarSoloExibicao = [this, &midi](int indice, const ColecaoPtr<EventoSequenciamentoMidi>& dobrada) {
+            ColecaoPtr<EventoSolo> solo = geradorSolo_(dobrada);
+            ColecaoEventoSolo guardado;
+            for (int i = 0; i < solo.size(); ++i) {
+                guardado.adicionarEvento(Clonagem::copiar(*solo.getElement(i)));
+            }
+            midi.getTrilha(indice)->setSolo(guardado);
+            return solo;
+        };
+    }
+    partes.fim = musica.getInstanteFim();
+    partes.volume = musica.getVolumeMusica();
+    montar(partes, inicio);
 }
 
 void GerenciadorExecucao::montar(const Partes& partes, int inicio) {

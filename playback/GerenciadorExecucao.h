@@ -14,6 +14,7 @@
 #include "song/Instante.h"
 #include "song/PeriodoInstante.h"
 
+class Musica;
 class Padrao;
 class PosicaoHarmonica;
 class SaidaMIDI;
@@ -71,7 +72,15 @@ public:
     // given.
     explicit GerenciadorExecucao(SaidaMIDI* saida = nullptr, InstrumentoAtual instrumento = nullptr);
 
-    // Rebuilds the list from the slots inicio .. fim of a song: for each slot its tempo, the
+    // Rebuilds the list from the song, from slot inicio (the program passes 1) to its last slot.
+    // The followed track's display solo, when a generator is set, is stored in the track too.
+    void montarEventos(Musica& musica, int inicio);
+    // Makes the display solo of a track from its events folded into the instrument's range; until
+    // one is set no track shows a solo.
+    using GeradorSolo = std::function<ColecaoPtr<EventoSolo>(const ColecaoPtr<EventoSequenciamentoMidi>& dobrada)>;
+    void setGeradorSolo(GeradorSolo gerador) { geradorSolo_ = std::move(gerador); }
+
+    // Rebuilds the list from the slots inicio .. fim of a song's parts: for each slot its tempo, the
     // pattern that starts there, the solo that starts there, its chord and the strokes of the
     // pattern in force on the chord; all sorted by tick, then the lyric marks, then the tracks' events
     // track by track, the display solo of the track the fretboard follows just before that track's
@@ -112,6 +121,7 @@ private:
 
     SaidaMIDI* saida_;
     InstrumentoAtual instrumento_;
+    GeradorSolo geradorSolo_;
     ListaEventosExecucao eventos_;
     int duracao_ = 0;
 };

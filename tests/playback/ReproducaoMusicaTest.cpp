@@ -17,7 +17,7 @@
 
 namespace {
 
-using Musica = MusicaQuatroCompassos;
+using Cancao = MusicaQuatroCompassos;
 
 // A note start as it reached the device.
 struct Nota {
@@ -32,7 +32,7 @@ class ReproducaoMusicaTest : public ::testing::Test {
 protected:
     ReproducaoMusicaTest()
         : catalogo(std::make_shared<RecordingMidiCatalog>(1)), saida(catalogo),
-          gerenciador(&saida, &Musica::violao), handler(Musica::canal, &saida, &Musica::violao) {
+          gerenciador(&saida, &Cancao::violao), handler(Cancao::canal, &saida, &Cancao::violao) {
         auto proprio = std::make_unique<ManualTickClock>();
         relogio = proprio.get();
         sequenciador = std::make_unique<SequenciadorMusica>(std::move(proprio));
@@ -42,8 +42,8 @@ protected:
 
     // Plays every tick of the song, its length included (the last strum ends there).
     void tocar() {
-        gerenciador.montar(musica.partes(), 1);
-        sequenciador->setAndamento(Musica::andamento);
+        gerenciador.montarEventos(musica.musica(), 1);
+        sequenciador->setAndamento(Cancao::andamento);
         sequenciador->setPosicao(0);
         fachada->chamadas.clear();
         mensagens().clear();
@@ -52,7 +52,7 @@ protected:
             mensagens().clear();
             ASSERT_EQ(relogio->avancar(), 1);
             for (const MensagemMidi& m : mensagens()) {
-                EXPECT_EQ(m.status, 0x90 + Musica::canal) << "tick " << tick;
+                EXPECT_EQ(m.status, 0x90 + Cancao::canal) << "tick " << tick;
                 if (m.dado2 > 0) {
                     inicios.push_back({tick, m.dado1, m.dado2});
                     soando.insert(m.dado1);
@@ -68,7 +68,7 @@ protected:
     FachadaGUIFake::Instalada fachada;
     std::shared_ptr<RecordingMidiCatalog> catalogo;
     SaidaMIDI saida;
-    Musica musica;
+    Cancao musica;
     GerenciadorExecucao gerenciador;
     FretwynHandler handler;
     ManualTickClock* relogio;
@@ -79,19 +79,19 @@ protected:
 
 TEST_F(ReproducaoMusicaTest, EachBarStrumsItsChordsNotesOnTheAccompanimentChannelAndNothingIsLeftSounding) {
     tocar();
-    EXPECT_EQ(gerenciador.getDuracao(), Musica::compassos * Musica::ticksCompasso);
+    EXPECT_EQ(gerenciador.getDuracao(), Cancao::compassos * Cancao::ticksCompasso);
     std::map<int, std::vector<Nota>> porCompasso;
     for (const Nota& n : inicios) {
-        porCompasso[n.tick / Musica::ticksCompasso].push_back(n);
+        porCompasso[n.tick / Cancao::ticksCompasso].push_back(n);
     }
-    ASSERT_EQ(porCompasso.size(), static_cast<size_t>(Musica::compassos));
-    for (int c = 0; c < Musica::compassos; ++c) {
-        const Musica::Acorde& acorde = Musica::acordes()[c];
+    ASSERT_EQ(porCompasso.size(), static_cast<size_t>(Cancao::compassos));
+    for (int c = 0; c < Cancao::compassos; ++c) {
+        const Cancao::Acorde& acorde = Cancao::acordes()[c];
         const std::vector<Nota>& notas = porCompasso[c];
         // The bar opens with a downstroke: the thumb on tick 0, then rows 1, 2 and 3, one tick apart.
         ASSERT_GE(notas.size(), 4u) << acorde.nome;
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(notas[i].tick, c * Musica::ticksCompasso + i) << acorde.nome;
+            EXPECT_EQ(notas[i].tick, c * Cancao::ticksCompasso + i) << acorde.nome;
             EXPECT_EQ(notas[i].nota, acorde.notasDedilhadas[i]) << acorde.nome;
         }
         // The groove has twenty strokes a bar, all on the chord's strings.
@@ -118,7 +118,7 @@ TEST_F(ReproducaoMusicaTest, TheTempoChordsAndSyllablesReachTheWindows) {
                                         "mostrarAcorde(13, posicao, 5, 0, [5 6 1 2 3 4])"}));
     // Every slot start moves the bar and beat display.
     EXPECT_EQ(fachada->chamadasDe("atualizarCompasso").size(),
-              static_cast<size_t>(Musica::compassos * 4 + 1));
+              static_cast<size_t>(Cancao::compassos * 4 + 1));
 }
 
 } // namespace

@@ -17,7 +17,7 @@
 
 namespace {
 
-using Musica = MusicaQuatroCompassos;
+using Cancao = MusicaQuatroCompassos;
 
 // Renders the synthesizer's next frames, both channels mixed, onto the end of som.
 void renderizar(FluidSynthDevice& sintetizador, int quadros, std::vector<float>& som) {
@@ -50,23 +50,23 @@ TEST(ReproducaoMusicaSom, TheSongOfFourBarsSoundsInEveryBarThroughTheSynthesizer
     SaidaMIDI saida(catalogo);
     ASSERT_TRUE(saida.isAberta());
     FluidSynthDevice& sintetizador = *catalogo->sintetizador;
-    saida.setInstrumento(Musica::canal, Musica::violao().getSom());
+    saida.setInstrumento(Cancao::canal, Cancao::violao().getSom());
 
-    Musica musica;
-    GerenciadorExecucao gerenciador(&saida, &Musica::violao);
-    gerenciador.montar(musica.partes(), 1);
-    FretwynHandler handler(Musica::canal, &saida, &Musica::violao);
+    Cancao musica;
+    GerenciadorExecucao gerenciador(&saida, &Cancao::violao);
+    gerenciador.montarEventos(musica.musica(), 1);
+    FretwynHandler handler(Cancao::canal, &saida, &Cancao::violao);
     auto proprio = std::make_unique<ManualTickClock>();
     ManualTickClock& relogio = *proprio;
     SequenciadorMusica sequenciador(std::move(proprio));
     sequenciador.setFonteEventos(&gerenciador);
     sequenciador.setHandler(&handler);
-    sequenciador.setAndamento(Musica::andamento);
+    sequenciador.setAndamento(Cancao::andamento);
     sequenciador.setPosicao(0);
     sequenciador.iniciar();
 
     // Between two ticks the synthesizer plays one tick's length at the song's tempo.
-    const double quadrosPorTick = sintetizador.taxaAmostragem() * 60.0 / (Musica::andamento * 48.0);
+    const double quadrosPorTick = sintetizador.taxaAmostragem() * 60.0 / (Cancao::andamento * 48.0);
     std::vector<float> som;
     double devidos = 0;
     for (int tick = 0; tick <= gerenciador.getDuracao(); ++tick) {
@@ -78,8 +78,8 @@ TEST(ReproducaoMusicaSom, TheSongOfFourBarsSoundsInEveryBarThroughTheSynthesizer
     }
     sequenciador.parar();
 
-    const size_t quadrosCompasso = static_cast<size_t>(quadrosPorTick * Musica::ticksCompasso);
-    for (int c = 0; c < Musica::compassos; ++c) {
+    const size_t quadrosCompasso = static_cast<size_t>(quadrosPorTick * Cancao::ticksCompasso);
+    for (int c = 0; c < Cancao::compassos; ++c) {
         EXPECT_GT(rms(som, c * quadrosCompasso, (c + 1) * quadrosCompasso), 0.005) << "bar " << c + 1;
     }
     std::vector<float> depois;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "TestPaths.h"
+#include "TestSupport.h"
 #include "chords/PosicaoHarmonicaInstrumentoCordas.h"
 #include "instruments/GerenciadorRitmos.h"
 #include "instruments/Ritmo.h"
@@ -44,6 +45,7 @@ const InstrumentoCordas& MusicaQuatroCompassos::violao() {
 }
 
 MusicaQuatroCompassos::MusicaQuatroCompassos() {
+    TestSupport::usarIdioma("English");
     GerenciadorRitmos ritmos(TestPaths::programa("ritmos.xml"));
     if (!ritmos.setRitmoPorNome("Pop Rock")) {
         throw std::runtime_error("the shipped rhythm base has no Pop Rock");
@@ -52,16 +54,19 @@ MusicaQuatroCompassos::MusicaQuatroCompassos() {
     if (!groove) {
         throw std::runtime_error("Pop Rock has no Groove");
     }
-    padroes_.inserir(Instante(1), *groove);
-    andamentos_.inserir(Instante(1), andamento);
+    musica_ = std::make_unique<Musica>();
+    Musica& m = *musica_;
+    m.getSequenciaPadroes().inserir(Instante(1), *groove);
+    m.getSequenciaAndamentos().inserir(Instante(1), andamento);
     for (int c = 0; c < compassos; ++c) {
         const Forma& forma = formas()[c];
         PosicaoHarmonicaInstrumentoCordas posicao(forma.nome, forma.casas, forma.dedos);
-        acordes_.inserir(Instante(c * 4 + 1), &posicao);
+        m.getSequenciaAcordes().inserir(Instante(c * 4 + 1), &posicao);
     }
-    partes_.padroes = &padroes_;
-    partes_.acordes = &acordes_;
-    partes_.andamentos = &andamentos_;
-    partes_.marcacoes = {EventoMarcacaoLetra(0, 0, 3, 0), EventoMarcacaoLetra(2 * ticksCompasso, 4, 5, 0)};
-    partes_.fim = Instante(compassos * 4);
+    Letra letra;
+    letra.setLinhaAcordes(0, "C       G");
+    letra.setLinha(1, "Let it ring");
+    letra.distribuirMarcacoes({EventoMarcacaoLetra(0, 0, 3, 0), EventoMarcacaoLetra(2 * ticksCompasso, 4, 2, 0)});
+    m.setLetra(letra);
+    m.setInstanteFim(Instante(compassos * 4));
 }

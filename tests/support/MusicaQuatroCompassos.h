@@ -1,20 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "foundation/Sequencia.h"
-#include "foundation/SequenciaPtr.h"
 #include "instruments/InstrumentoCordas.h"
-#include "instruments/Padrao.h"
-#include "playback/GerenciadorExecucao.h"
-#include "song/Instante.h"
-
-class PosicaoHarmonica;
+#include "song/Musica.h"
 
 // A song of four bars of 4/4 on the standard guitar: C, G, Am, F, one chord a bar in their
 // common open and barre shapes, the shipped base's "Pop Rock" / "Groove" strum from bar 1 at
-// tempo 100, and two syllable marks, at ticks 0 and 384 (the first beat of bar 3).
+// tempo 100, and two syllable marks, at ticks 0 and 384 (the first beat of bar 3). Building it
+// loads the English language, whose rhythm base a new song reads.
 class MusicaQuatroCompassos {
 public:
     static constexpr int andamento = 100;
@@ -32,15 +28,9 @@ public:
     static const InstrumentoCordas& violao();
 
     MusicaQuatroCompassos();
-    // The parts point into this object.
-    MusicaQuatroCompassos(const MusicaQuatroCompassos&) = delete;
-    MusicaQuatroCompassos& operator=(const MusicaQuatroCompassos&) = delete;
 
-    const GerenciadorExecucao::Partes& partes() const { return partes_; }
+    Musica& musica() { return *musica_; }
 
 private:
-    Sequencia<Padrao, Instante> padroes_;
-    SequenciaPtr<PosicaoHarmonica, Instante> acordes_;
-    Sequencia<int, Instante> andamentos_;
-    GerenciadorExecucao::Partes partes_;
+    std::unique_ptr<Musica> musica_;
 };
