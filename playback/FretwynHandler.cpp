@@ -16,7 +16,9 @@
 #include "song/EventoNoteOnMidi.h"
 #include "song/EventoSoloOff.h"
 #include "song/EventoSoloOn.h"
+#include "song/BuscaSolo.h"
 #include "song/EventoVolumeMidi.h"
+#include "song/Musica.h"
 
 namespace {
 
@@ -209,6 +211,12 @@ void FretwynHandler::atualizarCompasso(int tick) {
 
 void FretwynHandler::atualizarPosicao(int tick) {
     FachadaGUI::getInstance().atualizarPosicao(tick);
+}
+
+void FretwynHandler::setMusica(const Musica& musica) {
+    const Sequencia<ColecaoEventoSolo, PeriodoInstante>& solos = musica.getSequenciaSolos();
+    cancao_ = {&musica.getSequenciaAcordes(), &musica.getSequenciaAndamentos(),
+               [&solos](Instante slot) { return BuscaSolo::getIndiceSolo(solos, slot) != -1; }};
 }
 
 void FretwynHandler::sincronizar(int tick) {

@@ -11,6 +11,7 @@
 #include "song/Instante.h"
 
 class InstrumentoCordas;
+class Musica;
 class SaidaMIDI;
 
 // Carries out the events of a tick: notes sound on the MIDI output, and the chord, the right-hand
@@ -35,6 +36,9 @@ public:
 
     // The song a seek synchronises to; without one a seek only drops the voicing.
     void setCancao(Cancao cancao) { cancao_ = std::move(cancao); }
+    // The song a seek synchronises to, read where it lives: the song must outlive the handler's
+    // use of it (the program's current song does).
+    void setMusica(const Musica& musica);
 
     void liberarPosicao() override;
     void executar(Evento* evento) override;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FachadaGUIFake.h"
+#include "TestSupport.h"
 #include "chords/PosicaoHarmonicaInstrumentoCordas.h"
 #include "foundation/SequenciaPtr.h"
 #include "instruments/InstrumentoCordas.h"
@@ -22,6 +23,7 @@
 #include "song/EventoSoloOff.h"
 #include "song/EventoSoloOn.h"
 #include "song/EventoVolumeMidi.h"
+#include "song/Musica.h"
 
 namespace {
 
@@ -324,6 +326,22 @@ TEST_F(FretwynHandlerSincronizarTest, TheSeekedVoicingIsTheHandlersOwnCopy) {
     executar(EventoDedilhado(0, 5, 100));
     EXPECT_EQ(enviadas(), (Mensagens{{noteOn15, C3, 100}}));
     EXPECT_EQ(handler.getPosicao()->getNome(), "C");
+}
+
+TEST_F(FretwynHandlerTest, ASeekReadsTheSongsChordsTempiAndSolos) {
+    TestSupport::usarIdioma("English");
+    Musica musica;
+    PosicaoHarmonicaInstrumentoCordas c("C", std::vector<int>{X, 3, 2, 0, 1, 0}, std::vector<int>{6, 3, 2, 0, 1, 0});
+    musica.getSequenciaAcordes().inserir(Instante(1), &c);
+    musica.getSequenciaAcordes().inserir(Instante(5), &c);
+    musica.getSequenciaSolos().inserir(PeriodoInstante(Instante(5), Instante(6)), ColecaoEventoSolo());
+    handler.setMusica(musica);
+    handler.sincronizar(48);
+    EXPECT_NE(handler.getPosicao(), nullptr);
+    // A new song plays at 120 from slot 1.
+    EXPECT_EQ(fachada->chamadasDe("setAndamento"), Chamadas{"setAndamento(120)"});
+    handler.sincronizar(4 * 48);
+    EXPECT_EQ(handler.getPosicao(), nullptr);
 }
 
 } // namespace
