@@ -14,6 +14,8 @@
 #include "song/EventoMarcacaoLetra.h"
 #include "song/EventoNoteOffMidi.h"
 #include "song/EventoNoteOnMidi.h"
+#include "song/EventoSoloExibicaoOff.h"
+#include "song/EventoSoloExibicaoOn.h"
 #include "song/EventoSoloOff.h"
 #include "song/EventoSoloOn.h"
 #include "song/BuscaSolo.h"
@@ -112,6 +114,16 @@ void FretwynHandler::executarDedilhado(const EventoDedilhado& evento) {
 }
 
 void FretwynHandler::executarSolo(const EventoSolo& evento) {
+    // The followed track's notes are only shown, whatever part the fretboard follows: the track
+    // itself sounds through its own events.
+    if (const auto* mostrar = dynamic_cast<const EventoSoloExibicaoOn*>(&evento)) {
+        FachadaGUI::getInstance().mostrarNotaSolo(mostrar->getCasa(), mostrar->getCorda(), mostrar->getDedo());
+        return;
+    }
+    if (dynamic_cast<const EventoSoloExibicaoOff*>(&evento) != nullptr) {
+        FachadaGUI::getInstance().apagarNotaSolo(evento.getCasa(), evento.getCorda());
+        return;
+    }
     const auto* on = dynamic_cast<const EventoSoloOn*>(&evento);
     const auto* off = dynamic_cast<const EventoSoloOff*>(&evento);
     if (!on && !off) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chords/GeradorSolos.h"
 #include "chords/PosicaoHarmonicaInstrumentoCordas.h"
 #include "foundation/Clonagem.h"
 #include "foundation/FachadaGUI.h"
@@ -107,7 +108,14 @@ private:
 } // namespace
 
 GerenciadorExecucao& GerenciadorExecucao::getInstance() {
-    static GerenciadorExecucao instancia;
+    static GerenciadorExecucao& instancia = [] () -> GerenciadorExecucao& {
+        static GerenciadorExecucao gerenciador;
+        // The program's fretboard shows the followed track's notes placed by the solo generator.
+        gerenciador.setGeradorSolo([](const ColecaoPtr<EventoSequenciamentoMidi>& dobrada) {
+            return GeradorSolos::getInstance().gerarSolo(dobrada, true).getEventos();
+        });
+        return gerenciador;
+    }();
     return instancia;
 }
 

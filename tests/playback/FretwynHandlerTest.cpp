@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "song/EventoSoloExibicaoOff.h"
+#include "song/EventoSoloExibicaoOn.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -245,6 +248,17 @@ TEST_F(FretwynHandlerTest, SoloNotesSoundOnTheHandlersChannelFromTheTuningAndSho
     EXPECT_EQ(enviadas(),
               (Mensagens{{noteOn15, F3, 120}, {noteOn15, F3, 0}, {noteOn15, 46, 110}, {noteOn15, 46, 0}}));
     EXPECT_EQ(fachada->chamadas, (Chamadas{"mostrarNotaSolo(3, 2, 1)", "apagarNotaSolo(3, 2)"}));
+}
+
+TEST_F(FretwynHandlerTest, DisplayNotesAreShownWhateverIsFollowedAndNeverSound) {
+    for (int seguido : {-1, 2}) {
+        fachada->chamadas.clear();
+        fachada->instrumentoTrilhaSelecionado = seguido;
+        executar(EventoSoloExibicaoOn(5, 1, 0, 3));
+        executar(EventoSoloExibicaoOff(5, 1, 24));
+        EXPECT_EQ(fachada->chamadas, (Chamadas{"mostrarNotaSolo(5, 1, 3)", "apagarNotaSolo(5, 1)"})) << seguido;
+    }
+    EXPECT_TRUE(enviadas().empty());
 }
 
 TEST_F(FretwynHandlerTest, ASoloNoteWithNoStringOrOnAStringTheInstrumentLacksIsSkipped) {
