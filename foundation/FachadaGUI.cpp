@@ -34,6 +34,7 @@ void FachadaGUI::redesenharBraco() {}
 void FachadaGUI::atualizarInstrumento() {}
 void FachadaGUI::atualizarAbaRitmo() {}
 void FachadaGUI::atualizarVolume() {}
+void FachadaGUI::terminarAplicacao() {}
 void FachadaGUI::marcarTempoPadrao(int) {}
 void FachadaGUI::marcarTempoSolo(int) {}
 void FachadaGUI::mostrarPaginaVisualizacao(TImage*, int, int, int) {}

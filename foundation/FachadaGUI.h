@@ -24,6 +24,8 @@ public:
     // Message boxes.
     virtual void mostrarMensagem(const std::string& titulo, const std::string& mensagem);
     virtual bool confirmar(const std::string& titulo, const std::string& mensagem);
+    // Asks the program to end once its message loop runs (a file it cannot work without).
+    virtual void terminarAplicacao();
 
     // Metronome display.
     virtual void setAnguloPendulo(int angulo);

@@ -70,6 +70,7 @@ void FachadaGUIFake::redesenharBraco() { gravar("redesenharBraco", {}); }
 void FachadaGUIFake::atualizarInstrumento() { gravar("atualizarInstrumento", {}); }
 void FachadaGUIFake::atualizarAbaRitmo() { gravar("atualizarAbaRitmo", {}); }
 void FachadaGUIFake::atualizarVolume() { gravar("atualizarVolume", {}); }
+void FachadaGUIFake::terminarAplicacao() { gravar("terminarAplicacao", {}); }
 void FachadaGUIFake::marcarTempoPadrao(int t) { gravar("marcarTempoPadrao", {num(t)}); }
 void FachadaGUIFake::marcarTempoSolo(int t) { gravar("marcarTempoSolo", {num(t)}); }
 void FachadaGUIFake::mostrarPaginaVisualizacao(TImage* pagina, int total, int largura, int altura) {

@@ -39,6 +39,7 @@ public:
 
     void mostrarMensagem(const std::string& titulo, const std::string& mensagem) override;
     bool confirmar(const std::string& titulo, const std::string& mensagem) override;
+    void terminarAplicacao() override;
     void setAnguloPendulo(int angulo) override;
     void setBatidaVisivel(bool visivel) override;
     void setCompassoVisivel(bool visivel) override;
