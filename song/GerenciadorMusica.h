@@ -37,6 +37,14 @@ public:
     // Moves every note of the MIDI tracks (the drum channel excepted) by semitons.
     void transporTrilhasMidi(int semitons);
 
+    // Transposes the solos, the chords, the chord names of the lyrics and the key, all or nothing:
+    // any failure leaves the song as it was. Moving by 0 changes nothing. When a solo would lose
+    // notes the user is asked; on No the solos stay and the rest is transposed. Each solo note
+    // keeps its intensity.
+    void transpor(int semitons, DirecaoTransposicao direcao);
+    // Each chord becomes the chord manager's voicing of its name on the current instrument; a
+    // chord that cannot be selected is left out.
+    void recalcularAcordes();
     // Each solo note keeps its pitch on the instrument it was written for (the one before the last
     // change, when kept) and is placed anew on the current one; what cannot be placed is left out
     // and reported to the user.
