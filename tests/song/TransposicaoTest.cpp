@@ -81,3 +81,18 @@ TEST_F(TransposicaoTest, AChordThatCannotBeTransposedLeavesTheWholeSongAsItWas) 
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TransposicaoTest, ChordsAreRecomputedByNameAndOnesWithoutAVoicingAreLeftOut) {
+    acorde(3, "Xyz", {0, 0, 0, 0, 0, 0});
+    OuvinteGravador ouvinte;
+    m().getNotificador()->addListener(&ouvinte);
+    g().recalcularAcordes();
+    EXPECT_EQ(m().getSequenciaAcordes().getTamanho(), 1);
+    EXPECT_EQ(m().getSequenciaAcordes().getElemento(1)->getNome(), "C");
+    EXPECT_EQ(ouvinte.tipos, std::vector<int>({Musica::ALTERACAO_CONTEUDO}));
+    m().getNotificador()->removeListener(&ouvinte);
+}
+
+} // namespace
