@@ -8,6 +8,7 @@
 #include "song/BuscaSolo.h"
 #include "song/EventoSoloOff.h"
 #include "song/EventoSoloOn.h"
+#include "song/ImportacaoLetra.h"
 #include "song/Trilha.h"
 
 GerenciadorMusica& GerenciadorMusica::getInstance() {
@@ -172,3 +173,13 @@ void GerenciadorMusica::colarIntervalo(Instante inicio, Instante fim) {
     AreaTransferenciaMusica::getInstance().colarIntervalo(musica, inicio, fim);
     estenderFim();
 }
+
+void GerenciadorMusica::importarLetra(std::string texto) { ImportacaoLetra::importarLetra(musica, std::move(texto)); }
+
+void GerenciadorMusica::substituirLinhasLetra(std::string texto, int linha) {
+    ImportacaoLetra::substituirLinhasLetra(musica.getLetra(), std::move(texto), linha);
+}
+
+void GerenciadorMusica::dividirLinhasLongas() { ImportacaoLetra::dividirLinhasLongas(musica.getLetra()); }
+
+int GerenciadorMusica::dividirLinhaLonga(Letra& letra, int linha) { return ImportacaoLetra::dividirLinhaLonga(letra, linha); }

@@ -51,6 +51,12 @@ public:
     void recalcularSolos();
     void recalcularSolos(const InstrumentoCordas& anterior);
 
+    // Lyrics typed or pasted as text into the current song.
+    void importarLetra(std::string texto);
+    void substituirLinhasLetra(std::string texto, int linha);
+    void dividirLinhasLongas();
+    int dividirLinhaLonga(Letra& letra, int linha);
+
     // Slots and ranges of the current song.
     void apagarIntervalo(Instante inicio, Instante fim);
     void deslocarConteudo(Instante inicio, int quantidade, bool incluirAndamentoInicial, bool incluirPadraoInicial);

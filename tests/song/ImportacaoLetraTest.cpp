@@ -10,6 +10,7 @@
 #include "LetraTeste.h"
 #include "TestSupport.h"
 #include "foundation/Notificador.h"
+#include "song/GerenciadorMusica.h"
 #include "song/ImportacaoLetra.h"
 #include "song/Letra.h"
 #include "song/LinhaAcordes.h"
@@ -44,6 +45,19 @@ TEST_F(ImportacaoLetraTest, ImportReplacesTheSongsLyricsAndKeepsShortLinesAsRead
     EXPECT_EQ(linhas(musica.getLetra()), (Textos{"G     D", "la la la", "", cheia}));
     EXPECT_EQ(ouvinte.tipos, std::vector<int>{3});
     musica.getNotificador()->removeListener(&ouvinte);
+}
+
+TEST_F(ImportacaoLetraTest, TheSongManagerImportsAndPastesIntoTheCurrentSong) {
+    GerenciadorMusica& gerenciador = GerenciadorMusica::getInstance();
+    gerenciador.setMusica(Musica());
+    const std::string longa = std::string(30, 'a') + " " + std::string(30, 'b');
+    gerenciador.importarLetra("G     D\nla la la\n\n" + longa);
+    EXPECT_EQ(linhas(gerenciador.getMusica().getLetra()),
+              (Textos{"G     D", "la la la", "", std::string(30, 'a'), "", std::string(30, 'b')}));
+    gerenciador.substituirLinhasLetra("Em\nnew words", 0);
+    EXPECT_EQ(linhas(gerenciador.getMusica().getLetra()).at(0), "Em");
+    EXPECT_EQ(linhas(gerenciador.getMusica().getLetra()).at(1), "new words");
+    gerenciador.setMusica(Musica());
 }
 
 TEST_F(ImportacaoLetraTest, SplitsALongPairAtAColumnBlankInBothLines) {
