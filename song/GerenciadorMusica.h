@@ -10,6 +10,7 @@
 #include "song/Evento.h"
 #include "song/Instante.h"
 #include "song/Musica.h"
+#include "song/SequenciaEdicao.h"
 
 class InstrumentoCordas;
 class SequenciaEventoEdicao;
@@ -108,6 +109,12 @@ public:
         }
     }
     static void estenderFim(Musica& musica);
+
+    // The cheapest script of removals, insertions (4 each) and replacements (custoSubstituicao)
+    // that turns origem into destino. Ties go to insertion, then removal, then replacement.
+    static SequenciaEdicao calcularSequenciaEdicao(std::vector<std::string> origem, std::vector<std::string> destino);
+    // 0 for the same name, 1 when both share their first two characters (Am7 for Am), 2 otherwise.
+    static int custoSubstituicao(std::string a, std::string b);
 
     // The solo editor's rows (one per string) as sorted solo note events; also the song's working
     // solo.
