@@ -23,7 +23,7 @@ Nomes aplicar(Nomes lista, const SequenciaEdicao& seq) {
             --deslocamento;
             break;
         case PassoEdicao::INSERIR:
-            lista.insert(lista.begin() + pos + 1, p.getNome());
+            lista.insert(lista.begin() + (pos + 1), p.getNome());
             ++deslocamento;
             break;
         default:
