@@ -115,6 +115,16 @@ public:
     static SequenciaEdicao calcularSequenciaEdicao(std::vector<std::string> origem, std::vector<std::string> destino);
     // 0 for the same name, 1 when both share their first two characters (Am7 for Am), 2 otherwise.
     static int custoSubstituicao(std::string a, std::string b);
+    // Carries a script out on the chord lines of the lyrics: inserted names go halfway between
+    // their neighbours, or 25 columns after a line's last chord; lines stay within 50 characters.
+    void aplicarSequenciaEdicaoTexto(const SequenciaEdicao& sequencia);
+    // The chord lines of the current song's lyrics follow its chord sequence, keeping the columns
+    // of the chords both share.
+    bool realinharAcordesTexto();
+    static void aplicarSequenciaEdicaoTexto(Letra& letra, const SequenciaEdicao& sequencia);
+    // Moves the last chord of a chord line longer than 50 characters to the start of the next
+    // chord line, as often as needed.
+    static void ajustarLinhaAcordes(Letra& letra, int par);
 
     // The solo editor's rows (one per string) as sorted solo note events; also the song's working
     // solo.
