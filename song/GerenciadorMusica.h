@@ -121,6 +121,14 @@ public:
     // The chord lines of the current song's lyrics follow its chord sequence, keeping the columns
     // of the chords both share.
     bool realinharAcordesTexto();
+    // The current song's chord sequence follows the chord names of its lyrics; chords both share
+    // keep their slots, new ones go between their neighbours.
+    bool realinharAcordes();
+    void aplicarSequenciaEdicao(const SequenciaEdicao& sequencia);
+    // Stores a copy of the voicing at instante, first moving the run of chords standing there one
+    // slot right.
+    static void inserirAcorde(Musica::SequenciaAcordes& acordes, Instante instante, PosicaoHarmonica* voicing);
+    static void abrirEspaco(Musica::SequenciaAcordes& acordes, Instante instante);
     static void aplicarSequenciaEdicaoTexto(Letra& letra, const SequenciaEdicao& sequencia);
     // Moves the last chord of a chord line longer than 50 characters to the start of the next
     // chord line, as often as needed.
