@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchIdioma.h"
+
 #include <memory>
 #include <vector>
 
@@ -14,18 +16,6 @@ namespace {
 
 constexpr int kNotas = 3000;
 constexpr int kTicks = 30000;
-
-bool carregarIngles(benchmark::State& state) {
-    PastaPrograma::definir(FRETWYN_BENCH_PROGRAM_DIR);
-    GerenciadorIdiomas& idiomas = GerenciadorIdiomas::getInstance();
-    idiomas.reiniciar();
-    const auto& nomes = idiomas.getNomesIdiomas();
-    for (std::size_t i = 0; i < nomes.size(); ++i)
-        if (nomes[i] == "English" && idiomas.carregarIdioma(static_cast<int>(i)) != nullptr)
-            return true;
-    state.SkipWithError("no English language in the program folder");
-    return false;
-}
 
 // A melody of 3,000 notes over 30,000 ticks, wandering up and down a major scale; every eighth
 // note overlaps the next, so some groups hold two notes.
