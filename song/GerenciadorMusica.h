@@ -124,6 +124,10 @@ public:
     // The current song's chord sequence follows the chord names of its lyrics; chords both share
     // keep their slots, new ones go between their neighbours.
     bool realinharAcordes();
+    // After the user agrees, each chord loses its fourth, sixth, ninths, elevenths, thirteenths and
+    // slash bass. Only the chords that change take a new voicing. True when some chord changed or
+    // the user declined.
+    bool simplificarAcordesIniciante();
     void aplicarSequenciaEdicao(const SequenciaEdicao& sequencia);
     // Stores a copy of the voicing at instante, first moving the run of chords standing there one
     // slot right.

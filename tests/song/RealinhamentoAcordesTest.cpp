@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "BaseRitmosTeste.h"
+#include "FachadaGUIFake.h"
 #include "TestSupport.h"
 #include "chords/PosicaoHarmonicaInstrumentoCordas.h"
 #include "instruments/GerenciadorInstrumentos.h"
@@ -97,4 +98,35 @@ TEST_F(RealinhamentoAcordesTest, NoRoomBeforeTheFirstChordShiftsChordsAndSolosTo
     ASSERT_EQ(m().getSequenciaSolos().getTamanho(), 1);
     EXPECT_EQ(m().getSequenciaSolos().getIndexador(0), PeriodoInstante(5, 6));
     EXPECT_TRUE(m().getSequenciaAndamentos().existeIndexador(1));
+}
+
+// Only the chords whose code changes take the chord manager's voicing; the others keep the
+// user's own (told apart by its key), and the change is reported so that it can be undone.
+TEST_F(RealinhamentoAcordesTest, SimplificationRewritesOnlyTheChordsThatChange) {
+    comAcordes({{1, "C"}, {2, "G9"}, {3, "Am7"}});
+    const int64_t chaveC = m().getSequenciaAcordes().getElemento(1)->getChave();
+    const int64_t chaveAm7 = m().getSequenciaAcordes().getElemento(3)->getChave();
+    FachadaGUIFake::Instalada fake;
+    fake->respostas = {true};
+    EXPECT_TRUE(g().simplificarAcordesIniciante());
+    EXPECT_EQ(acordes(), (Acordes{{1, "C"}, {2, "G7"}, {3, "Am7"}}));
+    EXPECT_EQ(m().getSequenciaAcordes().getElemento(1)->getChave(), chaveC);
+    EXPECT_EQ(m().getSequenciaAcordes().getElemento(3)->getChave(), chaveAm7);
+    EXPECT_EQ(fake->chamadasDe("atualizarAbaRitmo").size(), 1u);
+}
+
+TEST_F(RealinhamentoAcordesTest, SimplificationOfSimpleChordsReportsNoChangeAndDeclinedChangesNothing) {
+    comAcordes({{1, "C"}, {2, "G9"}});
+    {
+        FachadaGUIFake::Instalada fake;
+        fake->respostas = {false};
+        EXPECT_TRUE(g().simplificarAcordesIniciante());
+        EXPECT_EQ(acordes(), (Acordes{{1, "C"}, {2, "G9"}}));
+    }
+    SetUp();
+    comAcordes({{1, "C"}, {2, "Am7"}});
+    FachadaGUIFake::Instalada fake;
+    fake->respostas = {true};
+    EXPECT_FALSE(g().simplificarAcordesIniciante());
+    EXPECT_EQ(acordes(), (Acordes{{1, "C"}, {2, "Am7"}}));
 }
