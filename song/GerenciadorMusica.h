@@ -128,6 +128,9 @@ public:
     // slash bass. Only the chords that change take a new voicing. True when some chord changed or
     // the user declined.
     bool simplificarAcordesIniciante();
+    // After the user agrees, chords resolving a fourth up get a minor seventh and chords on the
+    // key's tonic and subdominant a ninth or a major seventh chosen at random.
+    void simplificarAcordesExperiente();
     void aplicarSequenciaEdicao(const SequenciaEdicao& sequencia);
     // Stores a copy of the voicing at instante, first moving the run of chords standing there one
     // slot right.

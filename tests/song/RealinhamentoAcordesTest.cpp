@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -129,4 +130,22 @@ TEST_F(RealinhamentoAcordesTest, SimplificationOfSimpleChordsReportsNoChangeAndD
     fake->respostas = {true};
     EXPECT_FALSE(g().simplificarAcordesIniciante());
     EXPECT_EQ(acordes(), (Acordes{{1, "C"}, {2, "Am7"}}));
+}
+
+// In C: C goes to F, a fourth up, so it gets a minor seventh; C and F (tonic, subdominant) also
+// get a random ninth or major seventh; G, the dominant and the last chord, stays.
+TEST_F(RealinhamentoAcordesTest, ReharmonisationAddsSeventhsAndColoursTonicAndSubdominant) {
+    m().setTonalidade("C");
+    comAcordes({{1, "C"}, {2, "F"}, {3, "G"}});
+    FachadaGUIFake::Instalada fake;
+    fake->respostas = {true};
+    std::srand(7);
+    g().simplificarAcordesExperiente();
+    const Acordes depois = acordes();
+    ASSERT_EQ(depois.size(), 3u);
+    EXPECT_EQ(depois.at(1).rfind("C7", 0), 0u) << depois.at(1);
+    EXPECT_NE(depois.at(2), "F") << depois.at(2);
+    EXPECT_EQ(depois.at(2).rfind("F", 0), 0u) << depois.at(2);
+    EXPECT_EQ(depois.at(3), "G");
+    EXPECT_EQ(fake->chamadasDe("atualizarAbaRitmo").size(), 1u);
 }
