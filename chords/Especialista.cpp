@@ -518,6 +518,8 @@ int Especialista::getNotaRaiz(int codigo) const {
     return getSemitom(getIndiceRaiz(codigo));
 }
 
+int Especialista::getClassesRelativas(int codigo) const { return classesRelativas(static_cast<uint32_t>(codigo)); }
+
 bool Especialista::temGrau(int codigo, int grau) const {
     return grau >= 0 && grau <= MAIOR_GRAU && tem(static_cast<uint32_t>(codigo), grau);
 }

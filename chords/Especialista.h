@@ -77,6 +77,8 @@ public:
     int getBaixo(int codigo) const; // -1 without a slash bass
     int getNotaRaiz(int codigo) const;
     bool temGrau(int codigo, int grau) const; // no folding; false outside 0..21
+    // The pitch classes the code sounds relative to its root, one bit each (bit 0 the root).
+    int getClassesRelativas(int codigo) const;
     // Degrees 0, 1, 14, 17, 20, 21 fold onto 11, 12, 3, 6, 9, 10; IllegalArgumentException
     // outside 0..21.
     void setGrau(int& codigo, int grau, bool ligado) const;

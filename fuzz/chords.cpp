@@ -16,14 +16,6 @@ void verificar(bool condicao) {
         std::abort();
 }
 
-// Pitch classes above the root, bit 0 the root.
-int classes(const Especialista& e, int codigo) {
-    int resultado = 1;
-    for (int grau = 0; grau <= 21; ++grau)
-        if (e.temGrau(codigo, grau))
-            resultado |= 1 << ((grau <= 10 ? grau + 1 : grau + 2) % 12);
-    return resultado;
-}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -45,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int relido = e.getCodigo(nome, n); // a name the namer wrote never fails to parse
         verificar(e.getIndiceRaiz(relido) == e.getIndiceRaiz(codigo));
         verificar(e.getBaixo(relido) == e.getBaixo(codigo));
-        verificar(classes(e, relido) == classes(e, codigo));
+        verificar(e.getClassesRelativas(relido) == e.getClassesRelativas(codigo));
 
         // The suffix is kept as typed; one that begins with an accidental would be read as part
         // of a one-letter root, so only the others must keep their notes.
@@ -53,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::size_t raiz = simbolo.size() >= 2 && (simbolo[1] == '#' || simbolo[1] == 'b') ? 2 : 1;
         if (raiz >= simbolo.size() || (simbolo[raiz] != '#' && simbolo[raiz] != 'b')) {
             const int codigoTransposto = e.getCodigo(transposto, n);
-            verificar(classes(e, codigoTransposto) == classes(e, codigo));
+            verificar(e.getClassesRelativas(codigoTransposto) == e.getClassesRelativas(codigo));
             verificar((e.getBaixo(codigoTransposto) < 0) == (e.getBaixo(codigo) < 0));
         }
 

@@ -24,15 +24,6 @@ struct Idioma {
 };
 const std::vector<Idioma> kIdiomas{{"English", "acordes-int.dat"}, {"Portugu\xEAs (Brasil)", "acordes-br.dat"}};
 
-int classes(int codigo) {
-    const Especialista& e = Especialista::getInstance();
-    int resultado = 1;
-    for (int grau = 0; grau <= 21; ++grau)
-        if (e.temGrau(codigo, grau))
-            resultado |= 1 << ((grau <= 10 ? grau + 1 : grau + 2) % 12);
-    return resultado;
-}
-
 class DicionarioTest : public ::testing::TestWithParam<Idioma> {
 protected:
     void SetUp() override {
@@ -76,7 +67,7 @@ TEST_P(DicionarioTest, EveryNameParsesToTheChordItsVoicingsSound) {
                     EXPECT_EQ(intervalo, 0) << "voicing " << k << " has not its root lowest";
                 }
                 primeira = false;
-                EXPECT_NE(classes(codigo) & (1 << intervalo), 0) << "voicing " << k << " sounds " << nota;
+                EXPECT_NE(Especialista::getInstance().getClassesRelativas(codigo) & (1 << intervalo), 0) << "voicing " << k << " sounds " << nota;
             }
             EXPECT_FALSE(primeira) << "voicing " << k << " sounds nothing";
             EXPECT_TRUE(chaves.count(p.getChave())) << "voicing " << k << " is not the generator's";
@@ -105,7 +96,7 @@ TEST_P(DicionarioTest, HoldsTheCommonChordsOnEveryRoot) {
             }();
             bool achado = false;
             for (int codigo : codigos)
-                achado = achado || (e.getNotaRaiz(codigo) == semitom && classes(codigo) == classes(alvo) &&
+                achado = achado || (e.getNotaRaiz(codigo) == semitom && Especialista::getInstance().getClassesRelativas(codigo) == Especialista::getInstance().getClassesRelativas(alvo) &&
                                     e.getBaixo(codigo) < 0);
             EXPECT_TRUE(achado) << e.getNome(alvo);
         }

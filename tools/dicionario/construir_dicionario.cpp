@@ -78,16 +78,6 @@ void falhar(const std::string& mensagem) {
     throw std::runtime_error(mensagem);
 }
 
-// Pitch classes of a code, bit 0 the root.
-int classes(int codigo) {
-    const E& e = E::getInstance();
-    int resultado = 1;
-    for (int grau = 0; grau <= 21; ++grau)
-        if (e.temGrau(codigo, grau))
-            resultado |= 1 << ((grau <= 10 ? grau + 1 : grau + 2) % 12);
-    return resultado;
-}
-
 int soando(const PosicaoHarmonicaInstrumentoCordas& p) {
     return static_cast<int>(std::count_if(p.getCasas().begin(), p.getCasas().end(), [](int c) { return c >= 0; }));
 }
@@ -145,7 +135,7 @@ void verificarNome(const std::string& nome, const AcordeGerado& acorde, Nomencla
     const E& e = E::getInstance();
     const int relido = e.getCodigo(nome, nomenclatura);
     if (e.getIndiceRaiz(relido) != e.getIndiceRaiz(acorde.codigo) || e.getBaixo(relido) != e.getBaixo(acorde.codigo) ||
-        classes(relido) != classes(acorde.codigo))
+        E::getInstance().getClassesRelativas(relido) != E::getInstance().getClassesRelativas(acorde.codigo))
         falhar("'" + nome + "' does not read back as its chord");
     for (const auto& posicao : acorde.posicoes) {
         const std::vector<int> notas = posicao.getNotasViolaoPadrao();
@@ -153,7 +143,7 @@ void verificarNome(const std::string& nome, const AcordeGerado& acorde, Nomencla
         if (grave == notas.end() || ((*grave - e.getNotaRaiz(relido)) % 12 + 12) % 12 != 0)
             falhar("a voicing of '" + nome + "' does not have its root lowest");
         for (int nota : notas)
-            if (nota >= 0 && (classes(relido) & (1 << (((nota - e.getNotaRaiz(relido)) % 12 + 12) % 12))) == 0)
+            if (nota >= 0 && (E::getInstance().getClassesRelativas(relido) & (1 << (((nota - e.getNotaRaiz(relido)) % 12 + 12) % 12))) == 0)
                 falhar("a voicing of '" + nome + "' sounds a note outside the chord");
     }
 }
